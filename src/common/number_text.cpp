@@ -1,0 +1,15 @@
+#include "common/number_text.h"
+
+#include <array>
+#include <charconv>
+
+namespace zygora {
+
+std::string fixedText(double value, int decimals) {
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, decimals);
+    return {buffer.data(), result.ptr};
+}
+
+} // namespace zygora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "simulation/run_state.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zygora {
+
+inline constexpr int statusPanelCount = 17;
+
+// Fixed look of one status-bar panel.
+struct StatusPanel {
+    int width;
+    bool raised;
+    std::string_view fixedText;
+    bool centred;
+};
+
+inline constexpr std::array<StatusPanel, statusPanelCount> statusPanels{{
+    {65, true, " Mutation ...", false},
+    {35, false, "", false},
+    {40, false, "", false},
+    {35, false, "", false},
+    {40, false, "", false},
+    {115, true, "Rel. reprod. Fitness ...", false},
+    {27, false, "", false},
+    {40, false, "", false},
+    {27, false, "", false},
+    {40, false, "", false},
+    {27, false, "", false},
+    {40, false, "", false},
+    {60, true, "Sel. Beginn", false},
+    {35, false, "", false},
+    {40, true, "Gen.", false},
+    {50, true, "Gendrift", true},
+    {50, false, "", false},
+}};
+
+// The texts of all panels: the fixed captions and the summary of the start values.
+std::array<std::string, statusPanelCount> statusBarTexts(const StartValues &values,
+                                                         InheritanceMode mode);
+
+} // namespace zygora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace zygora {
+
+// The program's one pseudo-random generator, seeded once from the time of day in milliseconds.
+class DriftDraws {
+public:
+    DriftDraws();
+    int operator()(); // uniform 0 .. 9
+
+private:
+    std::mt19937 engine_;
+};
+
+} // namespace zygora
