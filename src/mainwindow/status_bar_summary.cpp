@@ -3,11 +3,6 @@
 #include "common/number_text.h"
 
 namespace zygora {
-namespace {
-
-std::string percentText(std::string number) { return number + " %"; }
-
-} // namespace
 
 std::array<std::string, statusPanelCount> statusBarTexts(const StartValues &values,
                                                          InheritanceMode mode) {
@@ -22,11 +17,11 @@ std::array<std::string, statusPanelCount> statusBarTexts(const StartValues &valu
     texts[6] = "AA";
     texts[8] = intermediate ? "AB" : "Aa";
     texts[10] = intermediate ? "BB" : "aa";
-    texts[2] = percentText(fixedText(values.mutationAB, 1));
-    texts[4] = percentText(fixedText(values.mutationBA, 1));
-    texts[7] = percentText(std::to_string(values.fitnessAA));
-    texts[9] = percentText(std::to_string(values.fitnessAB));
-    texts[11] = percentText(std::to_string(values.fitnessBB));
+    texts[2] = rateText(values.mutationAB);
+    texts[4] = rateText(values.mutationBA);
+    texts[7] = percentText(values.fitnessAA);
+    texts[9] = percentText(values.fitnessAB);
+    texts[11] = percentText(values.fitnessBB);
     texts[13] = std::to_string(values.selectionStart);
     return texts;
 }

@@ -1,0 +1,34 @@
+#include "tables/allele_table_window.h"
+
+#include "common/qt_text.h"
+#include "tables/table_lines.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+TTab1::TTab1(QWidget *parent) : TableWindow(parent), Bevel1(new QFrame(this)) {
+    setObjectName("Tab1");
+    setWindowTitle("Allelfrequenzen");
+    setGeometry(72, 0, 309, 558);
+    setStyleSheet("TTab1 { background: silver; }");
+    QFont windowFont = font();
+    windowFont.setPixelSize(13);
+    windowFont.setBold(true);
+    setFont(windowFont);
+
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(32, 16, 233, 457);
+    Bevel1->lower();
+
+    Label1->setText(qText(zygora::alleleTableHeading));
+    Label1->setGeometry(64, 24, 201, 17);
+    ListBox1->setGeometry(48, 48, 201, 409);
+    Button1->setGeometry(106, 488, 89, 33);
+}
+
+void TTab1::AddLine(std::int32_t generation, double frequencyA) {
+    appendLine(zygora::alleleTableLine(generation, frequencyA));
+}

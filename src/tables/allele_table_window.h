@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tables/table_window.h"
+
+#include <cstdint>
+
+class QFrame;
+
+// The table of the relative allele frequencies p and q of a run.
+class TTab1 : public TableWindow {
+    Q_OBJECT
+
+public:
+    explicit TTab1(QWidget *parent);
+
+    void AddLine(std::int32_t generation, double frequencyA);
+
+    QFrame *Bevel1;
+};

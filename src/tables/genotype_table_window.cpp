@@ -1,0 +1,39 @@
+#include "tables/genotype_table_window.h"
+
+#include "common/qt_text.h"
+#include "tables/table_lines.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+TTab2::TTab2(const zygora::InheritanceMode &mode, QWidget *parent)
+    : TableWindow(parent), GroupBox1(new QGroupBox(this)), mode_(mode) {
+    setObjectName("Tab2");
+    setWindowTitle("Genotypenfrequenzen");
+    setGeometry(387, 0, 386, 556);
+    QFont windowFont = font();
+    windowFont.setPixelSize(13);
+    setFont(windowFont);
+
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(32, 8, 313, 465);
+    Label1->setParent(GroupBox1);
+    Label1->setGeometry(32, 16, 234, 16);
+    Label1->setAlignment(Qt::AlignCenter);
+    ListBox1->setParent(GroupBox1);
+    ListBox1->setGeometry(16, 40, 281, 409);
+    Button1->setGeometry(145, 488, 89, 33);
+    setHeading();
+}
+
+void TTab2::AddLine(std::int32_t generation, std::int32_t countAA, std::int32_t countAB,
+                    std::int32_t countBB) {
+    setHeading();
+    appendLine(zygora::genotypeTableLine(generation, countAA, countAB, countBB));
+}
+
+void TTab2::setHeading() {
+    Label1->setText(qText(zygora::genotypeTableHeading(mode_)));
+}

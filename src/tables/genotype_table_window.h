@@ -1,0 +1,26 @@
+#pragma once
+
+#include "simulation/run_state.h"
+#include "tables/table_window.h"
+
+#include <cstdint>
+
+class QGroupBox;
+
+// The table of the genotype counts of a run; its heading follows the inheritance mode.
+class TTab2 : public TableWindow {
+    Q_OBJECT
+
+public:
+    TTab2(const zygora::InheritanceMode &mode, QWidget *parent);
+
+    void AddLine(std::int32_t generation, std::int32_t countAA, std::int32_t countAB,
+                 std::int32_t countBB);
+
+    QGroupBox *GroupBox1;
+
+private:
+    void setHeading();
+
+    const zygora::InheritanceMode &mode_;
+};
