@@ -1,10 +1,26 @@
 #pragma once
 
+#include "appearance/chart_style.h"
+#include "charts/charts.h"
+#include "charts/qt_canvas.h"
+#include "simulation/drift_draws.h"
 #include "simulation/run_state.h"
 
 #include <QMainWindow>
 
-// The main window: owns the run state and shows the charts of a run.
+#include <array>
+
+class PictureBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolButton;
+class TTab1;
+class TTab2;
+class Tdia_zygora1;
+
+// The main window: owns the run state and the chart style, and runs every command.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -12,4 +28,77 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
 
     zygora::RunState runState;
+    zygora::ChartStyle chartStyle;
+
+    // What the picture area shows.
+    const QImage &picture() const { return canvas_.image(); }
+
+    void ComputeGenerations();
+    void UpdateStatusBar();
+    void EnableResultCommands();
+    void SetDominantRecessive();
+    void SetIntermediate();
+    void ClearPicture();
+    void DrawGenotypeChart();
+
+    QMenu *Datei1, *Startwerte1, *Erbgang1, *Tabellen1, *Grafik1, *Einstellungen1, *N1;
+    QAction *StartwerteLaden1, *StartwerteSpeichern1, *N2, *Ende1, *Eingabe1;
+    QAction *Dominantrezessiv1, *Intermedir1, *Allelfrequenzen1, *Genotypfrequenzen1;
+    QAction *GrafikAllelfrequenzen2, *GrafikGenotypfrequenzen2, *Schaubilder1, *N3, *Laden1;
+    QAction *Speichern1, *N4, *Symbolleiste1, *Hilfslinien1, *Info1;
+    QFrame *Panel1;
+    QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5,
+        *SpeedButton6, *SpeedButton7, *SpeedButton8;
+    QLabel *Label1;
+    QTimer *Timer1;
+    QFrame *Panel2;
+    PictureBox *Image1;
+    std::array<QLabel *, 17> statusPanels{};
+
+    Tdia_zygora1 *dia_zygora1;
+    TTab1 *Tab1;
+    TTab2 *Tab2;
+
+public slots:
+    void StartwerteLaden1Click();
+    void StartwerteSpeichern1Click();
+    void Ende1Click();
+    void Eingabe1Click();
+    void Dominantrezessiv1Click();
+    void Intermedir1Click();
+    void Allelfrequenzen1Click();
+    void Genotypfrequenzen1Click();
+    void GrafikAllelfrequenzen2Click();
+    void GrafikGenotypfrequenzen2Click();
+    void Schaubilder1Click();
+    void Laden1Click();
+    void Speichern1Click();
+    void Symbolleiste1Click();
+    void Hilfslinien1Click();
+    void Info1Click();
+    void SpeedButton8Click();
+    void Timer1Timer();
+    void StandardParameterClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void createMenu();
+    void createToolBar();
+    void createPicture();
+    void createStatusBar();
+    void FormCreate();
+    void setMode(zygora::InheritanceMode mode);
+    bool resultsExist() const;
+    void endAtOnce();
+    QSize outerSize() const;
+    zygora::ChartScene chartScene() const;
+
+    zygora::DriftDraws driftDraws_;
+    zygora::QtCanvas canvas_;
+    bool endingAtOnce_ = false;
 };

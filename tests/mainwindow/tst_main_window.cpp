@@ -1,0 +1,429 @@
+#include "common/german_translation.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/picture_box.h"
+#include "modal_answer.h"
+#include "startvalues/start_value_dialog.h"
+#include "tables/allele_table_window.h"
+#include "tables/genotype_table_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace zygora;
+
+namespace {
+
+const QRgb blue = qRgb(0, 0, 255);
+const QRgb red = qRgb(255, 0, 0);
+
+QStringList statusTexts(const TForm1 &form) {
+    QStringList texts;
+    for (const QLabel *panel : form.statusPanels)
+        texts << panel->text();
+    return texts;
+}
+
+QList<QObject *> resultCommands(const TForm1 &form) {
+    return {form.Allelfrequenzen1,       form.Genotypfrequenzen1, form.GrafikAllelfrequenzen2,
+            form.GrafikGenotypfrequenzen2, form.SpeedButton2,      form.SpeedButton4,
+            form.SpeedButton5,           form.SpeedButton6,       form.SpeedButton7};
+}
+
+bool enabled(QObject *command) { return command->property("enabled").toBool(); }
+
+// Opens "Eingabe ..." and leaves the dialog with OK, after `adjust` has set its controls.
+void enterStartValues(TForm1 &form, std::function<void(Tdia_zygora1 &)> adjust = {}) {
+    answerNextModal([adjust](QWidget *modal) {
+        auto *dialog = qobject_cast<Tdia_zygora1 *>(modal);
+        if (adjust)
+            adjust(*dialog);
+        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    });
+    form.Eingabe1->trigger();
+}
+
+// A run in which p stays 0.5: drift off, nothing else acting.
+void enterConstantRun(TForm1 &form) {
+    enterStartValues(form, [](Tdia_zygora1 &d) { d.CheckBox1->setChecked(false); });
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() {
+        form->Ende1->trigger();
+        form.reset();
+    }
+
+    void startsWithTheDefaults() {
+        QCOMPARE(form->windowTitle(), "  Zygora 1.06");
+        QCOMPARE(form->frameGeometry().size(), QSize(792, 550));
+        QCOMPARE(statusTexts(*form),
+                 (QStringList{" Mutation ...", "A->a", "0.0 %", "a->A", "0.0 %",
+                              "Rel. reprod. Fitness ...", "AA", "100 %", "Aa", "100 %", "aa",
+                              "100 %", "Sel. Beginn", "1", "Gen.", "Gendrift", "Ja"}));
+        for (QObject *command : resultCommands(*form))
+            QVERIFY2(!enabled(command), qPrintable(command->objectName()));
+        QVERIFY(!form->SpeedButton8->isEnabled());
+        QVERIFY(form->SpeedButton1->isEnabled() && form->SpeedButton3->isEnabled());
+        QCOMPARE(form->Image1->size(), QSize(713, 440));
+        QCOMPARE(form->Panel2->size(), QSize(717, 444));
+        QCOMPARE(form->Image1->mapTo(form->centralWidget(), QPoint(0, 0)), QPoint(34, 34));
+        QVERIFY(form->Dominantrezessiv1->isChecked() && !form->Intermedir1->isChecked());
+        QVERIFY(form->Symbolleiste1->isChecked() && form->Hilfslinien1->isChecked());
+        QVERIFY(form->Label1->isHidden());
+        QCOMPARE(form->chartStyle, ChartStyle{});
+        QCOMPARE(form->runState.startValues, defaultStartValues());
+
+        // The prompt stands at (300, 200); a click on the picture draws nothing yet.
+        const QImage prompt = form->picture();
+        QCOMPARE(prompt.pixel(299, 205), qRgb(255, 255, 255));
+        bool inked = false;
+        for (int x = 300; x < 400 && !inked; ++x)
+            for (int y = 200; y < 214 && !inked; ++y)
+                inked = prompt.pixel(x, y) != qRgb(255, 255, 255);
+        QVERIFY(inked);
+        QTest::mouseClick(form->Image1, Qt::LeftButton);
+        QCOMPARE(form->picture(), prompt);
+    }
+
+    void menuTreeHasItsCaptionsAndNames() {
+        QStringList tree;
+        for (QAction *menuAction : form->menuBar()->actions()) {
+            tree << menuAction->menu()->objectName() + "=" + menuAction->text();
+            for (QAction *item : menuAction->menu()->actions())
+                tree << "  " + item->objectName() + "=" + item->text();
+        }
+        QCOMPARE(tree, (QStringList{
+                           "Datei1=Datei",
+                           "  StartwerteLaden1=Startwerte Laden ...        <F3>",
+                           "  StartwerteSpeichern1=Startwerte Speichern ...  <F2>",
+                           "  N2=",
+                           "  Ende1=Ende                                <ESC>",
+                           "Startwerte1=Startwerte",
+                           "  Eingabe1=Eingabe ...    <F10>",
+                           "Erbgang1=Erbgang",
+                           "  Dominantrezessiv1=Dominant-rezessiv AA, Aa, aa",
+                           "  Intermedir1=Intermediär AA, AB, BB",
+                           "Tabellen1=Tabellen",
+                           "  Allelfrequenzen1=Allelfrequenzen",
+                           "  Genotypfrequenzen1=Genotypfrequenzen",
+                           "Grafik1=Grafik",
+                           "  GrafikAllelfrequenzen2=Allelfrequenzen",
+                           "  GrafikGenotypfrequenzen2=Genotypfrequenzen",
+                           "Einstellungen1=Einstellungen",
+                           "  Schaubilder1=Schaubilder Farbe, Strichbreite ...",
+                           "  N3=",
+                           "  Laden1=Laden ...",
+                           "  Speichern1=Speichern ...",
+                           "  N4=",
+                           "  Symbolleiste1=Symbolleiste",
+                           "  Hilfslinien1=Hilfslinien",
+                           "N1=?",
+                           "  Info1=Info ...",
+                       }));
+    }
+
+    void toolButtonsHaveTheirHintsAndPlaces() {
+        const QStringList hints{"Startwerte laden",
+                                "Startwerte speichern",
+                                "Startwerte eingeben",
+                                "Tabelle rel. Allelfrequenzen",
+                                "Tabelle Genotypfrequenzen",
+                                "Grafik rel. Allelfrequenzen",
+                                "Grafik rel. Genotypfrequenzen",
+                                "Neue Berechnung"};
+        for (int i = 0; i < hints.size(); ++i) {
+            const auto *button =
+                form->Panel1->findChild<QToolButton *>(QString("SpeedButton%1").arg(i + 1));
+            QVERIFY(button);
+            QCOMPARE(button->toolTip(), hints[i]);
+            QCOMPARE(button->geometry(), QRect(24 * i, 0, 25, 25));
+        }
+    }
+
+    void inputWithOkRunsAndDrawsTheAlleleChart() {
+        enterConstantRun(*form);
+        for (QObject *command : resultCommands(*form))
+            QVERIFY2(enabled(command), qPrintable(command->objectName()));
+        QVERIFY(!form->SpeedButton8->isEnabled());
+        QCOMPARE(form->runState.history.countAB[50], 500);
+        QCOMPARE(form->picture().pixel(300, 191), blue);
+        QCOMPARE(form->picture().pixel(300, 193), red);
+        QCOMPARE(statusTexts(*form).last(), "Nein");
+    }
+
+    void inputWithCancelDoesNothing() {
+        const QImage before = form->picture();
+        answerNextModal([](QWidget *modal) { clickButton(modal, "Abbrechen"); });
+        QTest::keyClick(form.get(), Qt::Key_F10);
+        for (QObject *command : resultCommands(*form))
+            QVERIFY(!enabled(command));
+        QCOMPARE(form->picture(), before);
+        QCOMPARE(form->runState.history.frequencyA[0], 0.0);
+    }
+
+    void driftOffStopsTheNewCalculation() {
+        enterConstantRun(*form);
+        const GenerationHistory before = form->runState.history;
+        QTest::keyClick(form.get(), Qt::Key_F9);
+        QVERIFY(form->Label1->isHidden());
+        QVERIFY(form->runState.history.frequencyA == before.frequencyA);
+    }
+
+    void cancelAfterUntickingDriftKeepsTheConfirmedSetting() {
+        enterStartValues(*form); // drift on
+        QVERIFY(form->SpeedButton8->isEnabled());
+        answerNextModal([](QWidget *modal) {
+            auto *dialog = qobject_cast<Tdia_zygora1 *>(modal);
+            dialog->CheckBox1->setChecked(false);
+            QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+        });
+        form->Eingabe1->trigger();
+        QVERIFY(form->runState.startValues.driftEnabled);
+        QCOMPARE(statusTexts(*form).last(), "Ja");
+
+        const GenerationHistory before = form->runState.history;
+        QTest::keyClick(form.get(), Qt::Key_F9); // the drift switch is off: nothing
+        QVERIFY(form->runState.history.frequencyA == before.frequencyA);
+
+        QVERIFY(form->SpeedButton8->isEnabled()); // the button computes without drift
+        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
+        for (int g = 0; g <= 50; ++g)
+            QCOMPARE(form->runState.history.frequencyA[g], 0.5);
+    }
+
+    void newCalculationShowsTheNoticeOnce() {
+        enterStartValues(*form);
+        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
+        QVERIFY(form->Label1->isVisible());
+        QCOMPARE(form->Label1->text(), "Neue Berechnung");
+        QVERIFY(form->Timer1->isActive());
+        const int remaining = form->Timer1->remainingTime();
+        QTest::qWait(100);
+        QTest::keyClick(form.get(), Qt::Key_F9);
+        QVERIFY(form->Timer1->remainingTime() < remaining); // not restarted
+        QTRY_VERIFY_WITH_TIMEOUT(form->Label1->isHidden(), 2000);
+        QVERIFY(!form->Timer1->isActive());
+    }
+
+    void newCalculationBeforeAnyRunDrawsNothing() {
+        const QImage before = form->picture();
+        QTest::keyClick(form.get(), Qt::Key_F9);
+        QVERIFY(form->Label1->isVisible());
+        QCOMPARE(form->runState.history.frequencyA[0], 0.5);
+        QCOMPARE(form->picture(), before);
+    }
+
+    void standardParametersAskFirst() {
+        QString title, text;
+        QStringList buttons;
+        bool okIsDefault = false;
+        answerNextModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            title = box->windowTitle();
+            text = box->text();
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            okIsDefault = box->defaultButton() && box->defaultButton()->text() == "OK";
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        QCOMPARE(title, "Bestätigung");
+        QCOMPARE(text, "  Standardparameter einstellen ?");
+        QCOMPARE(buttons, (QStringList{"&Nein", "OK"}));
+        QVERIFY(okIsDefault);
+        QCOMPARE(form->runState.history.frequencyA[0], 0.0); // Esc answered "&Nein"
+    }
+
+    void standardParametersComputeWithoutDrawing() {
+        enterStartValues(*form, [](Tdia_zygora1 &d) {
+            d.ScrollBar3->setValue(120);
+            d.CheckBox1->setChecked(false);
+        });
+        form->setWindowTitle("  Versuch.zgp  -  Zygora");
+        const QImage before = form->picture();
+        answerNextModal([](QWidget *modal) { clickButton(modal, "OK"); });
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        QCOMPARE(form->runState.startValues, defaultStartValues());
+        QCOMPARE(form->windowTitle(), "  Zygora");
+        QVERIFY(form->dia_zygora1->CheckBox1->isChecked());
+        QCOMPARE(statusTexts(*form).last(), "Ja");
+        QCOMPARE(form->picture(), before);
+        QVERIFY(form->runState.history.frequencyA[1] != 0.0);
+    }
+
+    void standardParametersBeforeAnyRunKeepCommandsDisabled() {
+        answerNextModal([](QWidget *modal) { clickButton(modal, "OK"); });
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        QVERIFY(form->runState.history.frequencyA[50] != 0.0);
+        for (QObject *command : resultCommands(*form))
+            QVERIFY(!enabled(command));
+    }
+
+    void modeSwitchRelabelsWithoutRecomputing() {
+        enterConstantRun(*form);
+        const GenerationHistory before = form->runState.history;
+        form->Intermedir1->trigger();
+        QVERIFY(form->Intermedir1->isChecked() && !form->Dominantrezessiv1->isChecked());
+        const QStringList texts = statusTexts(*form);
+        QCOMPARE((QStringList{texts[1], texts[3], texts[6], texts[8], texts[10]}),
+                 (QStringList{"A->B", "B->A", "AA", "AB", "BB"}));
+        QVERIFY(form->runState.history.frequencyA == before.frequencyA);
+        QCOMPARE(form->picture().pixel(300, 191), blue); // redrawn at once
+
+        form->Intermedir1->trigger(); // choosing the checked item keeps it
+        QVERIFY(form->Intermedir1->isChecked());
+        form->Dominantrezessiv1->trigger();
+        QCOMPARE(statusTexts(*form)[8], "Aa");
+    }
+
+    void gridAndToolBarSwitches() {
+        enterConstantRun(*form);
+        const QImage withGrid = form->picture();
+        form->Hilfslinien1->trigger();
+        QVERIFY(!form->Hilfslinien1->isChecked());
+        QVERIFY(form->picture() != withGrid);
+        form->Hilfslinien1->trigger();
+        QCOMPARE(form->picture(), withGrid);
+
+        form->Symbolleiste1->trigger();
+        QVERIFY(!form->Symbolleiste1->isChecked());
+        QVERIFY(form->Panel1->isHidden());
+        form->Symbolleiste1->trigger();
+        QVERIFY(form->Panel1->isVisible());
+    }
+
+    void pictureClicksChooseTheChart() {
+        enterConstantRun(*form);
+        const QImage alleles = form->picture();
+        QTest::mouseDClick(form->Image1, Qt::LeftButton);
+        const QImage genotypes = form->picture();
+        QVERIFY(genotypes != alleles);
+        QCOMPARE(genotypes.pixel(300, 261), blue); // AA at row 262, width 2
+        QTest::mouseClick(form->Image1, Qt::LeftButton);
+        QCOMPARE(form->picture(), alleles);
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        QCOMPARE(form->picture().pixel(300, 191), qRgb(255, 255, 255));
+    }
+
+    void doubleClickOutsideThePictureOpensTheInput() {
+        bool opened = false;
+        answerNextModal([&](QWidget *modal) {
+            opened = qobject_cast<Tdia_zygora1 *>(modal) != nullptr;
+            clickButton(modal, "Abbrechen");
+        });
+        QTest::mouseDClick(form->centralWidget(), Qt::LeftButton, {}, QPoint(10, 400));
+        QVERIFY(opened);
+    }
+
+    void resizeRedrawsTheGenotypeChart() {
+        enterConstantRun(*form);
+        form->resize(800, 600);
+        QCOMPARE(form->Image1->size(), QSize(720, 480));
+        QCOMPARE(form->Panel2->size(), QSize(724, 484));
+        QCOMPARE(form->picture().size(), QSize(720, 480));
+        // Genotype chart at 800 x 600: x axis at row 365, AA at p^2 = 0.25 of 310 pixels.
+        QCOMPARE(form->picture().pixel(300, 365 - 77 - 1), blue);
+    }
+
+    void tablesListTheRunOnce() {
+        enterConstantRun(*form);
+        QStringList first, second;
+        auto readAndClose = [](QStringList &lines) {
+            answerNextModal([&lines](QWidget *modal) {
+                auto *list = modal->findChild<QListWidget *>("ListBox1");
+                for (int row = 0; row < list->count(); ++row)
+                    lines << list->item(row)->text();
+                QTest::keyClick(modal, Qt::Key_Escape);
+            });
+        };
+        readAndClose(first);
+        form->Allelfrequenzen1->trigger();
+        readAndClose(second);
+        QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+        QCOMPARE(first.size(), 50);
+        QCOMPARE(second, first);
+        QCOMPARE(first.first(), "   1        0.500        0.500");
+
+        QStringList genotypes;
+        readAndClose(genotypes);
+        form->Genotypfrequenzen1->trigger();
+        QCOMPARE(genotypes.size(), 50);
+        QCOMPARE(genotypes.last(), "  50.            250            500            250");
+    }
+
+    void closingAsksFirst() {
+        QString title, text;
+        QStringList buttons;
+        answerNextModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            title = box->windowTitle();
+            text = box->text();
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            clickButton(box, "&Nein");
+        });
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QCOMPARE(title, "Zygora");
+        QCOMPARE(text, "Soll das Programm beendet werden?  ");
+        QVERIFY(buttons.contains("&Ja") && buttons.contains("&Nein"));
+        QVERIFY(form->isVisible());
+
+        answerNextModal([](QWidget *modal) { clickButton(modal, "&Ja"); });
+        form->close();
+        QVERIFY(!form->isVisible());
+    }
+
+    void endingAtOnceDoesNotAsk_data() {
+        QTest::addColumn<bool>("altF4");
+        QTest::newRow("Ende") << false;
+        QTest::newRow("Alt+F4") << true;
+    }
+    void endingAtOnceDoesNotAsk() {
+        QFETCH(bool, altF4);
+        if (altF4)
+            QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
+        else
+            form->Ende1->trigger();
+        QVERIFY(!form->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void otherKeysDoNothing() {
+        const QImage before = form->picture();
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F4, Qt::Key_F6, Qt::Key_F12, Qt::Key_A})
+            QTest::keyClick(form.get(), key);
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->picture(), before);
+    }
+};
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QTranslator translator;
+    installGermanQtTranslation(translator);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_main_window.moc"

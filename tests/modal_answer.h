@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Answers the next modal window (dialog, message box) as soon as it shows. Call it before
+// the command that opens the window; the command's nested event loop runs the answer.
+inline void answerNextModal(std::function<void(QWidget *)> answer) {
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
+// The button of a window by its caption, mnemonic ampersand included.
+inline QAbstractButton *buttonWithText(QWidget *window, const QString &text) {
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+// Clicks the button; a window without it is closed, so that the test goes on and fails.
+inline void clickButton(QWidget *window, const QString &text) {
+    if (QAbstractButton *button = buttonWithText(window, text)) {
+        button->click();
+        return;
+    }
+    window->close();
+}
