@@ -1,0 +1,24 @@
+#pragma once
+
+#include "charts/chart_frame.h"
+#include "charts/charts.h"
+
+#include <optional>
+#include <string_view>
+
+namespace zygora {
+
+// The coordinate system of a chart and its scales in pixels per generation and per unit of
+// relative frequency.
+struct ChartLayout {
+    ChartGeometry geometry;
+    double scaleX;
+    double scaleY;
+};
+
+// Clears the picture and draws the frame of a chart; nothing for a count that cannot be
+// charted, which yields no layout.
+std::optional<ChartLayout> BeginChart(Canvas &canvas, const ChartScene &scene,
+                                      std::string_view title);
+
+} // namespace zygora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "appearance/chart_style.h"
+#include "charts/canvas.h"
+#include "simulation/run_state.h"
+
+namespace zygora {
+
+// Everything a chart is drawn from.
+struct ChartScene {
+    int generationCount;
+    const GenerationHistory &history;
+    InheritanceMode mode;
+    const ChartStyle &style;
+    bool gridLines;                  // the grid-line switch
+    int windowWidth, windowHeight;   // outer size of the main window, for the chart geometry
+    int pictureWidth, pictureHeight; // size of the picture, for clearing it
+};
+
+// Whether a run of this many generations can be charted: it needs a tick step and must lie
+// within the history. The charts draw nothing at all for other counts.
+bool IsChartableGenerationCount(int generationCount);
+
+// The picture cleared, the frame, and the relative frequencies of both alleles from
+// generation 0 on, each curve after its legend entry. Leaves the pen at widthB.
+void DrawAlleleChart(Canvas &canvas, const ChartScene &scene);
+
+// The picture cleared, the frame, and the Hardy-Weinberg frequencies of the three genotypes
+// from generation 1 on, each curve after its legend entry. Leaves the pen at widthBB.
+void DrawGenotypeChart(Canvas &canvas, const ChartScene &scene);
+
+} // namespace zygora
