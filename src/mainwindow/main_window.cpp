@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -42,7 +43,7 @@ QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption) {
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), canvas_(QSize(1, 1)) {
     setObjectName("Form1");
     setWindowTitle("  Zygora 1.06");
-    setGeometry(4, 6, 792, 550);
+    setOuterGeometry(QRect(4, 6, 792, 550));
     setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(new QWidget(this));
     createMenu();
@@ -237,3 +238,10 @@ void TForm1::FormCreate() {
 }
 
 QSize TForm1::outerSize() const { return frameGeometry().size(); }
+
+// Places the window by its outer size, frame included, as far as the platform tells the frame.
+void TForm1::setOuterGeometry(const QRect &outer) {
+    create();
+    const QMargins frame = windowHandle()->frameMargins();
+    setGeometry(outer.marginsRemoved(frame));
+}

@@ -96,6 +96,7 @@ private:
     bool resultsExist() const;
     void endAtOnce();
     QSize outerSize() const;
+    void setOuterGeometry(const QRect &outer);
     zygora::ChartScene chartScene() const;
 
     zygora::DriftDraws driftDraws_;

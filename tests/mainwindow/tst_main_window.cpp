@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -300,6 +302,7 @@ private slots:
 
     void gridAndToolBarSwitches() {
         enterConstantRun(*form);
+        form->GrafikAllelfrequenzen2->trigger(); // outlined with the curve's pen from now on
         const QImage withGrid = form->picture();
         form->Hilfslinien1->trigger();
         QVERIFY(!form->Hilfslinien1->isChecked());
@@ -316,6 +319,7 @@ private slots:
 
     void pictureClicksChooseTheChart() {
         enterConstantRun(*form);
+        QTest::mouseClick(form->Image1, Qt::LeftButton);
         const QImage alleles = form->picture();
         QTest::mouseDClick(form->Image1, Qt::LeftButton);
         const QImage genotypes = form->picture();
@@ -339,7 +343,7 @@ private slots:
 
     void resizeRedrawsTheGenotypeChart() {
         enterConstantRun(*form);
-        form->resize(800, 600);
+        form->resize(QSize(800, 600) - (form->frameGeometry().size() - form->size()));
         QCOMPARE(form->Image1->size(), QSize(720, 480));
         QCOMPARE(form->Panel2->size(), QSize(724, 484));
         QCOMPARE(form->picture().size(), QSize(720, 480));
