@@ -11,6 +11,7 @@
 
 #include <QActionGroup>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -210,17 +211,27 @@ void TForm1::createStatusBar() {
     QStatusBar *bar = statusBar();
     bar->setObjectName("StatusBar1");
     bar->setSizeGripEnabled(false);
+    // The panels sit side by side at their own widths, without the bar's spacing.
+    auto *row = new QWidget(bar);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QFont panelFont = bar->font();
+    panelFont.setPixelSize(11);
+    row->setFont(panelFont);
     for (std::size_t i = 0; i < zygora::statusPanels.size(); ++i) {
         const zygora::StatusPanel &panel = zygora::statusPanels[i];
-        auto *label = new QLabel(bar);
+        auto *label = new QLabel(row);
         label->setObjectName(QString("StatusPanel%1").arg(i));
         label->setFixedWidth(panel.width);
         label->setFrameStyle(QFrame::Panel | (panel.raised ? QFrame::Raised : QFrame::Sunken));
         label->setAlignment(Qt::AlignVCenter |
                             (panel.centred ? Qt::AlignHCenter : Qt::AlignLeft));
-        bar->addWidget(label);
+        layout->addWidget(label);
         statusPanels[i] = label;
     }
+    layout->addStretch();
+    bar->addWidget(row, 1);
 }
 
 // Start-up state: defaults, status bar, picture area and its prompt.

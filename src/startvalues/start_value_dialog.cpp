@@ -137,6 +137,7 @@ void Tdia_zygora1::setModeCaptions(zygora::InheritanceMode mode) {
     Label16->setText(qText(captions.fitnessAB));
     Label18->setText(qText(captions.fitnessBB));
     Label24->setText(qText(captions.modeName));
+    Label24->adjustSize();
 }
 
 bool Tdia_zygora1::driftSwitch() const { return CheckBox1->isChecked(); }
