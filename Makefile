@@ -30,4 +30,4 @@ bench:
 	@tools/install-deps libbenchmark-dev
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZYGORA_BENCHMARKS=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j$(JOBS) --target zygora_benchmarks
-	@$(OFFSCREEN) $(BENCH_DIR)/bench/zygora_benchmarks
+	@cd $(BENCH_DIR)/bench && $(OFFSCREEN) ./zygora_benchmarks

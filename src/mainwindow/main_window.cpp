@@ -183,9 +183,10 @@ void TForm1::createToolBar() {
     noticeFont.setPointSize(8);
     noticeFont.setBold(true);
     Label1->setFont(noticeFont);
-    Label1->setStyleSheet("color: purple;");
-    Label1->move(340, 8);
-    Label1->adjustSize();
+    QPalette purple = Label1->palette();
+    purple.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x80));
+    Label1->setPalette(purple);
+    Label1->setGeometry(340, 8, 120, 16);
     Label1->hide();
 
     Timer1 = new QTimer(this);

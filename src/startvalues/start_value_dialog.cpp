@@ -1,5 +1,6 @@
 #include "startvalues/start_value_dialog.h"
 
+#include "common/button_pictures.h"
 #include "common/clickable_label.h"
 #include "common/number_text.h"
 #include "common/qt_text.h"
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -68,9 +68,12 @@ Tdia_zygora1::Tdia_zygora1(zygora::RunState &runState, QWidget *parent)
 
     Label23 = addLabel("Label23", 56, 208, "Erbgang");
     Label24 = addLabel("Label24", 136, 208);
+    Label24->resize(200, 20);
+    QPalette purple = palette();
+    purple.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x80));
     for (QLabel *label : {Label23, Label24}) {
         label->setFont(pixelFont(13, true));
-        label->setStyleSheet("color: purple;");
+        label->setPalette(purple);
     }
 
     Label10 = addLabel("Label10", 56, 240);
@@ -93,12 +96,11 @@ Tdia_zygora1::Tdia_zygora1(zygora::RunState &runState, QWidget *parent)
     Label21 = addLabel("Label21", 464, 368);
     setModeCaptions(zygora::InheritanceMode::DominantRecessive);
 
-    OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    OKBtn = new QPushButton(confirmPicture(), "OK", this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->setGeometry(176, 412, 81, 27);
     OKBtn->setDefault(true);
-    CancelBtn =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abbrechen", this);
+    CancelBtn = new QPushButton(cancelPicture(), "Abbrechen", this);
     CancelBtn->setObjectName("CancelBtn");
     CancelBtn->setGeometry(348, 412, 109, 27);
 
@@ -137,7 +139,6 @@ void Tdia_zygora1::setModeCaptions(zygora::InheritanceMode mode) {
     Label16->setText(qText(captions.fitnessAB));
     Label18->setText(qText(captions.fitnessBB));
     Label24->setText(qText(captions.modeName));
-    Label24->adjustSize();
 }
 
 bool Tdia_zygora1::driftSwitch() const { return CheckBox1->isChecked(); }

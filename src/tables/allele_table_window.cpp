@@ -12,7 +12,10 @@ TTab1::TTab1(QWidget *parent) : TableWindow(parent), Bevel1(new QFrame(this)) {
     setObjectName("Tab1");
     setWindowTitle("Allelfrequenzen");
     setGeometry(72, 0, 309, 558);
-    setStyleSheet("TTab1 { background: silver; }");
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(silver);
+    setAutoFillBackground(true);
     QFont windowFont = font();
     windowFont.setPixelSize(13);
     windowFont.setBold(true);
