@@ -24,8 +24,10 @@ constexpr std::size_t fitnessABOffset = 32;
 constexpr std::size_t fitnessBBOffset = 36;
 constexpr std::size_t selectionStartOffset = 40;
 
-constexpr double frequencyScale = 100.0; // the start frequency is kept in hundredths
-constexpr double mutationScale = 10.0;   // the rates are kept in tenths of a percent
+constexpr double frequencyScale = 100.0;             // the start frequency is kept in hundredths
+constexpr double mutationScale = 10.0;               // the rates are kept in tenths of a percent
+constexpr std::int32_t largestFrequencyRecord = 100; // p = 1
+constexpr std::int32_t largestMutationRecord = 1000; // 100 % per generation
 
 // The records as they stand in the file, before any quotient is formed.
 struct StoredRecords {
@@ -70,15 +72,18 @@ std::optional<std::string> unsafeValue(const StoredRecords &r, InheritanceMode m
     const auto mutationText = [](std::int32_t record) {
         return percentText(fixedText(record / mutationScale, 1));
     };
-    const auto isMutationRecord = [](std::int32_t record) { return record >= 0 && record <= 1000; };
+    const auto isMutationRecord = [](std::int32_t record) {
+        return record >= 0 && record <= largestMutationRecord;
+    };
 
     if (r.population < 1)
         return unsafeValueText("Größe der Population", std::to_string(r.population), "ab 1");
-    if (r.frequency < 0 || r.frequency > 100)
+    if (r.frequency < 0 || r.frequency > largestFrequencyRecord)
         return unsafeValueText("Rel. Allelfrequenz p", fixedText(r.frequency / frequencyScale, 2),
                                "0.00 bis 1.00");
     if (r.generations < 1 || r.generations > maxGenerations)
-        return unsafeValueText("Anzahl Generationen", std::to_string(r.generations), "1 bis 300");
+        return unsafeValueText("Anzahl Generationen", std::to_string(r.generations),
+                               "1 bis " + std::to_string(maxGenerations));
     if (!isMutationRecord(r.mutationAB))
         return unsafeValueText(intermediate ? "Mutationsrate A -> B" : "Mutationsrate A -> a",
                                mutationText(r.mutationAB), "0.0 % bis 100.0 %");
