@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,4 +40,15 @@ inline void clickButton(QWidget *window, const QString &text) {
         return;
     }
     window->close();
+}
+
+// Types a path into a file dialog's name field and confirms it with Return.
+inline void typeFileName(QWidget *dialog, const QString &path) {
+    auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit");
+    if (!edit) {
+        dialog->close();
+        return;
+    }
+    edit->setText(path);
+    QTest::keyClick(edit, Qt::Key_Return);
 }

@@ -5,12 +5,14 @@
 #include "charts/qt_canvas.h"
 #include "simulation/drift_draws.h"
 #include "simulation/run_state.h"
+#include "startvalues/start_value_file.h"
 
 #include <QMainWindow>
 
 #include <array>
 
 class PictureBox;
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -55,6 +57,12 @@ public:
     PictureBox *Image1;
     std::array<QLabel *, 17> statusPanels{};
 
+    // The file dialogs, each made at its first use and kept for the run.
+    QFileDialog *OpenDialog1 = nullptr;
+    QFileDialog *SaveDialog1 = nullptr;
+    QFileDialog *OpenDialog2 = nullptr;
+    QFileDialog *SaveDialog2 = nullptr;
+
     Tdia_zygora1 *dia_zygora1;
     TTab1 *Tab1;
     TTab2 *Tab2;
@@ -95,6 +103,8 @@ private:
     void setMode(zygora::InheritanceMode mode);
     bool resultsExist() const;
     void endAtOnce();
+    QFileDialog &fileDialog(QFileDialog *&dialog, QFileDialog *(*create)(QWidget *));
+    void applyStartValueFile(const zygora::StartValueFileContent &content, const QString &path);
     QSize outerSize() const;
     void setOuterGeometry(const QRect &outer);
     zygora::ChartScene chartScene() const;

@@ -173,14 +173,6 @@ void TForm1::Symbolleiste1Click() { Panel1->setVisible(Symbolleiste1->isChecked(
 // Qt has already toggled the check mark of the item; the frame reads it.
 void TForm1::Hilfslinien1Click() { GrafikAllelfrequenzen2Click(); }
 
-void TForm1::StartwerteLaden1Click() {}
-
-void TForm1::StartwerteSpeichern1Click() {}
-
-void TForm1::Laden1Click() {}
-
-void TForm1::Speichern1Click() {}
-
 void TForm1::Schaubilder1Click() { GrafikAllelfrequenzen2Click(); }
 
 void TForm1::Info1Click() {}

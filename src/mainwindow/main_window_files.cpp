@@ -1,0 +1,79 @@
+// The file commands of the main window: start-value files and chart style files.
+#include "mainwindow/main_window.h"
+
+#include "appearance/chart_style_file.h"
+#include "appearance/chart_style_file_io.h"
+#include "common/file_dialog.h"
+#include "common/file_error_box.h"
+#include "common/qt_text.h"
+#include "startvalues/start_value_file_io.h"
+
+#include <QFileDialog>
+
+QFileDialog &TForm1::fileDialog(QFileDialog *&dialog, QFileDialog *(*create)(QWidget *)) {
+    if (!dialog)
+        dialog = create(this);
+    return *dialog;
+}
+
+void TForm1::StartwerteSpeichern1Click() {
+    const auto path =
+        zygora::chooseFile(fileDialog(SaveDialog1, zygora::createStartValueSaveDialog));
+    if (!path)
+        return;
+    if (const auto error =
+            zygora::saveStartValueFile(*path, runState.startValues, runState.mode)) {
+        zygora::showFileErrorBox(this, *error);
+        return;
+    }
+    setWindowTitle(qText(zygora::startValueFileCaption(path->toStdString())));
+}
+
+void TForm1::StartwerteLaden1Click() {
+    const auto path =
+        zygora::chooseFile(fileDialog(OpenDialog1, zygora::createStartValueOpenDialog));
+    if (!path)
+        return;
+    const zygora::StartValueFileReading reading = zygora::loadStartValueFile(*path);
+    if (const auto *refusal = std::get_if<zygora::StartValueFileRefusal>(&reading)) {
+        zygora::showStartValueFileRefusal(this, *refusal);
+        return;
+    }
+    applyStartValueFile(std::get<zygora::StartValueFileContent>(reading), *path);
+}
+
+// Takes a whole start-value file at once and computes its run; no chart is drawn.
+void TForm1::applyStartValueFile(const zygora::StartValueFileContent &content,
+                                 const QString &path) {
+    runState.startValues = content.appliedTo(runState.startValues);
+    if (content.mode == zygora::InheritanceMode::DominantRecessive)
+        SetDominantRecessive();
+    else
+        SetIntermediate();
+    setWindowTitle(qText(zygora::startValueFileCaption(path.toStdString())));
+    ComputeGenerations();
+    EnableResultCommands();
+}
+
+void TForm1::Speichern1Click() {
+    const auto path =
+        zygora::chooseFile(fileDialog(SaveDialog2, zygora::createChartStyleSaveDialog));
+    if (!path)
+        return;
+    if (const auto error = zygora::saveChartStyleFile(*path, chartStyle))
+        zygora::showFileErrorBox(this, *error);
+}
+
+void TForm1::Laden1Click() {
+    const auto path =
+        zygora::chooseFile(fileDialog(OpenDialog2, zygora::createChartStyleOpenDialog));
+    if (!path || !zygora::isChartStyleFileName(path->toStdString()))
+        return;
+    const auto loaded = zygora::loadChartStyleFile(*path);
+    if (const auto *error = std::get_if<zygora::IoError>(&loaded)) {
+        zygora::showFileErrorBox(this, *error);
+        return;
+    }
+    chartStyle = std::get<zygora::ChartStyle>(loaded);
+    GrafikAllelfrequenzen2Click();
+}

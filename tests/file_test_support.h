@@ -1,0 +1,65 @@
+#pragma once
+
+// Helpers for tests that work on real files.
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <csignal>
+#include <cstdint>
+#include <sys/resource.h>
+
+inline QByteArray littleEndianRecords(const QList<std::int32_t> &records) {
+    QByteArray bytes;
+    for (const std::int32_t record : records) {
+        const auto value = static_cast<std::uint32_t>(record);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(static_cast<char>(value >> shift & 0xFF));
+    }
+    return bytes;
+}
+
+inline std::int32_t recordAt(const QByteArray &bytes, int index) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<std::uint8_t>(bytes.at(4 * index + i));
+    return static_cast<std::int32_t>(value);
+}
+
+inline QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+inline bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+// While it lives, no file of this process may grow beyond `bytes`: a write stops part-way
+// as on a full disk, for root as well.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int) = SIG_DFL;
+};
