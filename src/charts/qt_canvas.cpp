@@ -1,0 +1,104 @@
+#include "charts/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+
+#include <algorithm>
+
+namespace zygora {
+
+namespace {
+
+QColor toQColor(Color color) {
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+QFont defaultCanvasFont() {
+    QFont font(QStringLiteral("Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace
+
+QtCanvas::QtCanvas(QSize size) : font_(defaultCanvasFont()) {
+    resize(size);
+}
+
+void QtCanvas::resize(QSize size) {
+    image_ = QImage(size, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+void QtCanvas::setPenColor(Color color) {
+    penColor_ = toQColor(color);
+}
+
+void QtCanvas::setPenWidth(int width) {
+    penWidth_ = std::clamp(width, 1, maxPenWidth);
+}
+
+void QtCanvas::setPenStyle(PenStyle style) {
+    penStyle_ = style;
+}
+
+void QtCanvas::setBrushColor(Color color) {
+    brushColor_ = toQColor(color);
+}
+
+void QtCanvas::setFontColor(Color color) {
+    fontColor_ = toQColor(color);
+}
+
+QPen QtCanvas::currentPen() const {
+    QPen pen(penColor_, penWidth_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (penStyle_ == PenStyle::Dotted)
+        pen.setDashPattern({1, 1});
+    return pen;
+}
+
+void QtCanvas::preparePainter(QPainter &painter) const {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+void QtCanvas::rectangle(int left, int top, int right, int bottom) {
+    QPainter painter(&image_);
+    preparePainter(painter);
+    painter.setPen(currentPen());
+    painter.setBrush(brushColor_);
+    painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void QtCanvas::moveTo(int x, int y) {
+    penPosition_ = QPoint(x, y);
+}
+
+void QtCanvas::lineTo(int x, int y) {
+    const QPoint end(x, y);
+    if (end != penPosition_) {
+        QPainter painter(&image_);
+        preparePainter(painter);
+        painter.setPen(currentPen());
+        painter.drawLine(penPosition_, end);
+    }
+    penPosition_ = end;
+}
+
+void QtCanvas::textOut(int x, int y, std::string_view text) {
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QPainter painter(&image_);
+    preparePainter(painter);
+    painter.setFont(font_);
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()), brushColor_);
+    painter.setPen(fontColor_);
+    painter.drawText(QPoint(x, y + metrics.ascent()), string);
+}
+
+} // namespace zygora

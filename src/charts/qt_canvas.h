@@ -1,0 +1,55 @@
+#pragma once
+
+#include "charts/canvas.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+class QPainter;
+
+namespace zygora {
+
+// A bitmap drawing surface painted with QPainter, without antialiasing, that behaves like a
+// classic canvas: lines leave out their end pixel, rectangles exclude their right and bottom
+// edge, dotted lines leave what was below visible in their gaps, and text stands on the brush
+// colour. Pen widths below 1 draw 1 pixel wide and widths above maxPenWidth draw maxPenWidth
+// wide.
+class QtCanvas : public Canvas {
+public:
+    static constexpr int maxPenWidth = 100;
+
+    explicit QtCanvas(QSize size);
+
+    const QImage &image() const { return image_; }
+    // A new, white surface of the given size; the drawing state is kept.
+    void resize(QSize size);
+
+    void setPenColor(Color color) override;
+    void setPenWidth(int width) override;
+    void setPenStyle(PenStyle style) override;
+    void setBrushColor(Color color) override;
+    void setFontColor(Color color) override;
+
+    void rectangle(int left, int top, int right, int bottom) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void textOut(int x, int y, std::string_view text) override;
+
+private:
+    void preparePainter(QPainter &painter) const;
+    QPen currentPen() const;
+
+    QImage image_;
+    QColor penColor_{Qt::black};
+    int penWidth_ = 1;
+    PenStyle penStyle_ = PenStyle::Solid;
+    QColor brushColor_{Qt::white};
+    QColor fontColor_{Qt::black};
+    QFont font_;
+    QPoint penPosition_;
+};
+
+} // namespace zygora

@@ -1,0 +1,196 @@
+#include "charts/qt_canvas.h"
+
+#include <QtTest>
+
+#include <climits>
+
+using namespace zygora;
+
+namespace {
+
+constexpr QRgb white = 0xFFFFFFFF;
+constexpr QRgb black = 0xFF000000;
+constexpr QRgb red = 0xFFFF0000;
+constexpr QRgb blue = 0xFF0000FF;
+
+QRgb pixel(const QtCanvas &canvas, int x, int y) {
+    return canvas.image().pixel(x, y);
+}
+
+int countPixels(const QtCanvas &canvas, QRgb color) {
+    int count = 0;
+    const QImage &image = canvas.image();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == color;
+    return count;
+}
+
+} // namespace
+
+class QtCanvasTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newSurfaceIsWhiteRgb32() {
+        const QtCanvas canvas(QSize(40, 30));
+        QCOMPARE(canvas.image().size(), QSize(40, 30));
+        QCOMPARE(canvas.image().format(), QImage::Format_RGB32);
+        QCOMPARE(countPixels(canvas, white), 40 * 30);
+    }
+
+    void lineLeavesOutItsEndPixel_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<int>("lastRow");
+        QTest::newRow("width 1 paints row 10") << 1 << 10 << 10;
+        QTest::newRow("width 2 paints rows 9-10") << 2 << 9 << 10;
+        QTest::newRow("width 4 paints rows 8-11") << 4 << 8 << 11;
+        QTest::newRow("width 0 paints like width 1") << 0 << 10 << 10;
+        QTest::newRow("negative width paints like width 1") << -7 << 10 << 10;
+    }
+    void lineLeavesOutItsEndPixel() {
+        QFETCH(int, width);
+        QFETCH(int, firstRow);
+        QFETCH(int, lastRow);
+        QtCanvas canvas(QSize(40, 30));
+        canvas.setPenColor(colorBlack);
+        canvas.setPenWidth(width);
+        canvas.moveTo(5, 10);
+        canvas.lineTo(20, 10);
+        QCOMPARE(pixel(canvas, 5, 10), black);
+        QCOMPARE(pixel(canvas, 19, 10), black);
+        QCOMPARE(pixel(canvas, 20, 10), white);
+        QCOMPARE(pixel(canvas, 4, 10), white);
+        for (int y = 0; y < 30; ++y)
+            QCOMPARE(pixel(canvas, 12, y), y >= firstRow && y <= lastRow ? black : white);
+    }
+
+    void penPositionFollowsTheLines() {
+        QtCanvas canvas(QSize(40, 30));
+        canvas.moveTo(5, 5);
+        canvas.lineTo(15, 5);
+        canvas.lineTo(15, 20);
+        QCOMPARE(pixel(canvas, 14, 5), black);
+        QCOMPARE(pixel(canvas, 15, 5), black); // start of the second line
+        QCOMPARE(pixel(canvas, 15, 19), black);
+        QCOMPARE(pixel(canvas, 15, 20), white);
+    }
+
+    void hugeWidthIsCappedAndQuick() {
+        QtCanvas canvas(QSize(400, 400));
+        canvas.setPenWidth(2000000000);
+        canvas.moveTo(0, 200);
+        canvas.lineTo(399, 200);
+        const int half = QtCanvas::maxPenWidth / 2;
+        QCOMPARE(pixel(canvas, 100, 200 - half), black);
+        QCOMPARE(pixel(canvas, 100, 200 + half - 1), black);
+        QCOMPARE(pixel(canvas, 100, 200 - half - 1), white);
+        QCOMPARE(pixel(canvas, 100, 200 + half), white);
+        canvas.setPenWidth(INT_MIN);
+        canvas.lineTo(399, 10);
+        QCOMPARE(pixel(canvas, 399, 11), black);
+        QCOMPARE(pixel(canvas, 398, 11), white);
+    }
+
+    void rectangleIsFilledAndOutlinedWithoutRightAndBottomEdge() {
+        QtCanvas canvas(QSize(40, 30));
+        canvas.setPenColor(colorBlack);
+        canvas.setBrushColor(colorRed);
+        canvas.rectangle(2, 3, 12, 10);
+        QCOMPARE(pixel(canvas, 2, 3), black);
+        QCOMPARE(pixel(canvas, 11, 9), black);
+        QCOMPARE(pixel(canvas, 12, 9), white);
+        QCOMPARE(pixel(canvas, 11, 10), white);
+        QCOMPARE(pixel(canvas, 3, 4), red);
+        QCOMPARE(pixel(canvas, 10, 8), red);
+        QCOMPARE(countPixels(canvas, red), 8 * 5);
+    }
+
+    void wideOutlineFollowsThePenWidth() {
+        QtCanvas canvas(QSize(100, 100));
+        canvas.setPenWidth(5);
+        canvas.setBrushColor(colorRed);
+        canvas.rectangle(0, 0, 100, 100);
+        for (int inset = 0; inset < 3; ++inset) {
+            QCOMPARE(pixel(canvas, 50, inset), black);
+            QCOMPARE(pixel(canvas, 99 - inset, 50), black);
+        }
+        QCOMPARE(pixel(canvas, 50, 3), red);
+        QCOMPARE(pixel(canvas, 96, 50), red);
+    }
+
+    void dottedLineGapsShowWhatWasBelow() {
+        QtCanvas canvas(QSize(40, 30));
+        canvas.setBrushColor(colorRed);
+        canvas.rectangle(-1, -1, 41, 31);
+        canvas.setPenColor(colorBlue);
+        canvas.setPenStyle(PenStyle::Dotted);
+        canvas.moveTo(0, 10);
+        canvas.lineTo(30, 10);
+        int dots = 0;
+        int gaps = 0;
+        for (int x = 0; x < 30; ++x) {
+            const QRgb color = pixel(canvas, x, 10);
+            QVERIFY(color == blue || color == red);
+            dots += color == blue;
+            gaps += color == red;
+        }
+        QVERIFY(dots >= 10);
+        QVERIFY(gaps >= 10);
+        QCOMPARE(pixel(canvas, 30, 10), red);
+        canvas.setPenStyle(PenStyle::Solid);
+        canvas.moveTo(0, 20);
+        canvas.lineTo(30, 20);
+        for (int x = 0; x < 30; ++x)
+            QCOMPARE(pixel(canvas, x, 20), blue);
+    }
+
+    void colorsIgnoreTheTopByte() {
+        QtCanvas canvas(QSize(10, 10));
+        canvas.setPenColor(0xFF0000FF); // red with a set top byte
+        canvas.moveTo(0, 5);
+        canvas.lineTo(9, 5);
+        QCOMPARE(pixel(canvas, 3, 5), red);
+        canvas.setPenColor(0x12345678);
+        canvas.moveTo(0, 7);
+        canvas.lineTo(9, 7);
+        QCOMPARE(pixel(canvas, 3, 7), qRgb(0x78, 0x56, 0x34));
+    }
+
+    void textStandsOnTheBrushColourBelowAndRightOfItsCorner() {
+        QtCanvas canvas(QSize(120, 60));
+        canvas.setBrushColor(colorRed);
+        canvas.setFontColor(colorBlue);
+        canvas.textOut(20, 15, "0.5");
+        QCOMPARE(pixel(canvas, 20, 15), red);
+        QCOMPARE(pixel(canvas, 19, 15), white);
+        QCOMPARE(pixel(canvas, 20, 14), white);
+        QVERIFY(countPixels(canvas, blue) > 5);
+        const QImage &image = canvas.image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == blue) {
+                    QVERIFY(x >= 20 && x < 60);
+                    QVERIFY(y >= 15 && y < 35);
+                }
+    }
+
+    void resizeGivesANewSurfaceAndKeepsTheState() {
+        QtCanvas canvas(QSize(20, 20));
+        canvas.setPenColor(colorRed);
+        canvas.setPenWidth(2);
+        canvas.moveTo(0, 10);
+        canvas.lineTo(19, 10);
+        canvas.resize(QSize(30, 25));
+        QCOMPARE(canvas.image().size(), QSize(30, 25));
+        QCOMPARE(countPixels(canvas, white), 30 * 25);
+        canvas.lineTo(29, 10); // from the kept pen position, with the kept pen
+        QCOMPARE(pixel(canvas, 19, 10), red);
+        QCOMPARE(pixel(canvas, 19, 9), red);
+        QCOMPARE(pixel(canvas, 18, 10), white);
+    }
+};
+
+QTEST_MAIN(QtCanvasTest)
+#include "tst_qt_canvas.moc"
