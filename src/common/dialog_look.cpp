@@ -1,5 +1,6 @@
 #include "common/dialog_look.h"
 
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -19,4 +20,17 @@ void centreOnScreen(QWidget &window) {
     QRect frame = window.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
+}
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoint position,
+                 const QFont &font) {
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->move(position);
+    label->adjustSize();
+    return label;
 }

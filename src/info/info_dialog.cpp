@@ -14,19 +14,6 @@ namespace {
 
 const QString labelFamily = "MS Sans Serif";
 
-QLabel *addLabel(QWidget *container, const QString &name, const QString &text, QPoint position,
-                 const QFont &font) {
-    auto *label = new QLabel(text, container);
-    label->setObjectName(name);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->move(position);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 Tdia_zygora2::Tdia_zygora2(QWidget *parent) : QDialog(parent, Qt::Tool) {
