@@ -39,9 +39,9 @@ void paintPicture(QPainter &painter, ButtonPicture picture) {
         return;
     case ButtonPicture::ThreeCurves:
         paintAxes(painter, false);
-        paintCurve(painter, Qt::blue, rising);
-        paintCurve(painter, Qt::red, falling);
-        paintCurve(painter, Qt::magenta, QPolygonF({{4, 11}, {7, 6}, {11, 6}, {14, 11}}));
+        paintCurve(painter, Qt::blue, QPolygonF({{4, 8}, {9, 5}, {14, 2}}));
+        paintCurve(painter, Qt::magenta, QPolygonF({{4, 9}, {9, 8}, {14, 7}}));
+        paintCurve(painter, Qt::red, QPolygonF({{4, 10}, {9, 11}, {14, 12}}));
         return;
     case ButtonPicture::Axes:
         paintAxes(painter, true);
