@@ -1,4 +1,5 @@
 #include "common/german_translation.h"
+#include "info/program_icon.h"
 #include "mainwindow/main_window.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QTranslator qtTranslator;
     installGermanQtTranslation(qtTranslator);
+    QApplication::setWindowIcon(zygoraIcon());
 
     TForm1 form1;
     form1.show();

@@ -1,6 +1,8 @@
 #include "mainwindow/main_window.h"
 
 #include "common/qt_text.h"
+#include "appearance/chart_style_dialog.h"
+#include "info/info_dialog.h"
 #include "mainwindow/picture_box.h"
 #include "mainwindow/picture_size.h"
 #include "mainwindow/status_bar_summary.h"
@@ -56,6 +58,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), canvas_(QSize(1, 1)) {
     dia_zygora1 = new Tdia_zygora1(runState, this);
     Tab1 = new TTab1(this);
     Tab2 = new TTab2(runState.mode, this);
+    dia_zygora2 = new Tdia_zygora2(this);
+    Einstellungen = new TEinstellungen(chartStyle, runState.mode, this);
     connect(dia_zygora1, &Tdia_zygora1::driftConfirmed, SpeedButton8, &QToolButton::setEnabled);
 }
 

@@ -18,9 +18,11 @@ class QLabel;
 class QMenu;
 class QTimer;
 class QToolButton;
+class TEinstellungen;
 class TTab1;
 class TTab2;
 class Tdia_zygora1;
+class Tdia_zygora2;
 
 // The main window: owns the run state and the chart style, and runs every command.
 class TForm1 : public QMainWindow {
@@ -66,6 +68,8 @@ public:
     Tdia_zygora1 *dia_zygora1;
     TTab1 *Tab1;
     TTab2 *Tab2;
+    Tdia_zygora2 *dia_zygora2;
+    TEinstellungen *Einstellungen;
 
 public slots:
     void StartwerteLaden1Click();

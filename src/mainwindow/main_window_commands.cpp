@@ -1,7 +1,9 @@
 // The commands of the main window: menu items, tool buttons, keys and mouse.
+#include "appearance/chart_style_dialog.h"
 #include "charts/chart_frame.h"
 #include "charts/charts.h"
 #include "common/qt_text.h"
+#include "info/info_dialog.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/picture_box.h"
 #include "mainwindow/picture_size.h"
@@ -173,9 +175,12 @@ void TForm1::Symbolleiste1Click() { Panel1->setVisible(Symbolleiste1->isChecked(
 // Qt has already toggled the check mark of the item; the frame reads it.
 void TForm1::Hilfslinien1Click() { GrafikAllelfrequenzen2Click(); }
 
-void TForm1::Schaubilder1Click() { GrafikAllelfrequenzen2Click(); }
+void TForm1::Schaubilder1Click() {
+    Einstellungen->exec();
+    GrafikAllelfrequenzen2Click(); // however the dialog was left
+}
 
-void TForm1::Info1Click() {}
+void TForm1::Info1Click() { dia_zygora2->exec(); }
 
 void TForm1::Ende1Click() { endAtOnce(); }
 

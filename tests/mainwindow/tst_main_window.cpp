@@ -7,6 +7,7 @@
 #include "tables/genotype_table_window.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -375,6 +376,42 @@ private slots:
         form->Genotypfrequenzen1->trigger();
         QCOMPARE(genotypes.size(), 50);
         QCOMPARE(genotypes.last(), "  50.            250            500            250");
+    }
+
+    void styleDialogRedrawsTheAlleleChartHoweverLeft_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QRgb>("curveA");
+        QTest::newRow("Abbrechen keeps the style") << "Abbrechen" << blue;
+        QTest::newRow("OK writes the working copy") << "OK" << qRgb(0, 255, 0);
+    }
+    void styleDialogRedrawsTheAlleleChartHoweverLeft() {
+        QFETCH(QString, button);
+        QFETCH(QRgb, curveA);
+        enterConstantRun(*form);
+        form->GrafikGenotypfrequenzen2->trigger();
+        answerNextModal([button](QWidget *dialog) {
+            // Row 1's colour chooser answers green; then the dialog is left by `button`.
+            answerNextModal([button, dialog](QWidget *chooser) {
+                auto *colours = qobject_cast<QColorDialog *>(chooser);
+                colours->setCurrentColor(QColor(0, 255, 0));
+                colours->accept();
+                QTimer::singleShot(0, [button, dialog] { clickButton(dialog, button); });
+            });
+            dialog->findChild<QAbstractButton *>("BitBtn1")->click();
+        });
+        form->Schaubilder1->trigger();
+        QCOMPARE(form->picture().pixel(300, 191), curveA); // the allele chart again
+    }
+
+    void infoDialogOpensAndCloses() {
+        QString title;
+        answerNextModal([&title](QWidget *modal) {
+            title = modal->windowTitle();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        form->Info1->trigger();
+        QCOMPARE(title, "Info");
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void closingAsksFirst() {

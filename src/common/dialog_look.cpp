@@ -1,0 +1,36 @@
+#include "common/dialog_look.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QWidget>
+
+QFont dialogFont(const QString &family, int pixelSize, bool bold) {
+    QFont font;
+    font.setFamilies({family, "DejaVu Sans Condensed"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void centreOnScreen(QWidget &window) {
+    const QScreen *screen = window.screen();
+    if (screen == nullptr)
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoint position,
+                 const QFont &font) {
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
