@@ -2,6 +2,7 @@
 
 #include "common/button_pictures.h"
 #include "common/clickable_label.h"
+#include "common/dialog_look.h"
 #include "common/number_text.h"
 #include "common/qt_text.h"
 #include "startvalues/start_value_texts.h"
@@ -10,7 +11,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -18,12 +18,7 @@
 
 namespace {
 
-QFont pixelFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
+QFont pixelFont(int pixelSize, bool bold) { return dialogFont("MS Sans Serif", pixelSize, bold); }
 
 int roundedPosition(double value) { return static_cast<int>(std::lrint(value)); }
 
@@ -35,8 +30,7 @@ Tdia_zygora1::Tdia_zygora1(zygora::RunState &runState, QWidget *parent)
     setWindowTitle("Startwerte");
     setFont(pixelFont(11, true));
     resize(618, 486);
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
