@@ -1,6 +1,7 @@
 # Set-up and everyday commands; see README.md.
 BUILD_DIR   := build
 BENCH_DIR   := build-bench
+SANITIZE_DIR := build-sanitize
 FUZZ_DIR    := build-fuzz
 FUZZ_SECONDS ?= 30
 FUZZ_RUNS   ?= -1
@@ -8,7 +9,7 @@ JOBS        := 2
 OFFSCREEN   := QT_QPA_PLATFORM=offscreen
 MAKEFLAGS   += --no-print-directory
 
-.PHONY: all deps build run test bench fuzz
+.PHONY: all deps build run test bench fuzz sanitize
 
 all: build
 
@@ -28,6 +29,17 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && $(OFFSCREEN) ctest --output-on-failure -j$(JOBS)
+
+# Every test built with clang, AddressSanitizer and UndefinedBehaviorSanitizer; the first report
+# ends the run. Leak reports are off: Qt and fontconfig keep caches until the process ends.
+sanitize:
+	@tools/install-deps clang libclang-rt-14-dev
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DZYGORA_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j$(JOBS)
+	@cd $(SANITIZE_DIR) && $(OFFSCREEN) \
+	    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	    ctest --output-on-failure -j$(JOBS)
 
 bench:
 	@tools/install-deps libbenchmark-dev
