@@ -1,7 +1,6 @@
 #include "charts/chart_layout.h"
 
 #include <cmath>
-#include <string>
 
 namespace zygora {
 
@@ -40,11 +39,11 @@ void DrawAlleleChart(Canvas &canvas, const ChartScene &scene) {
         return;
     const ChartStyle &style = scene.style;
 
-    DrawLegendEntry(canvas, 0, style.colorA, "h(A)");
+    DrawLegendEntry(canvas, 0, style.colorA, "(A)");
     canvas.setPenWidth(style.widthA);
     drawCurve(canvas, *layout, scene, rowOfA);
 
-    DrawLegendEntry(canvas, 1, style.colorB, "h" + std::string(genotypeLabels(scene.mode).labelB));
+    DrawLegendEntry(canvas, 1, style.colorB, genotypeLabels(scene.mode).labelB);
     canvas.setPenWidth(style.widthB);
     drawCurve(canvas, *layout, scene, rowOfSecondAllele);
 }

@@ -1,6 +1,5 @@
 #include "charts/chart_layout.h"
 
-#include <string>
 #include <string_view>
 
 namespace zygora {
@@ -62,7 +61,7 @@ void DrawGenotypeChart(Canvas &canvas, const ChartScene &scene) {
     };
     for (int slot = 0; slot < 3; ++slot) {
         const GenotypeCurve &curve = curves[slot];
-        DrawLegendEntry(canvas, slot, curve.color, "h" + std::string(curve.label));
+        DrawLegendEntry(canvas, slot, curve.color, curve.label);
         canvas.setPenWidth(curve.width);
         drawCurve(canvas, *layout, scene, curve);
     }
