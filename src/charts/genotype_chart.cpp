@@ -1,5 +1,6 @@
 #include "charts/chart_layout.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace zygora {
@@ -8,7 +9,7 @@ namespace {
 
 // A product chain formed with extended precision, rounded to a double, then truncated.
 int truncatedHeight(long double exactHeight) {
-    return static_cast<int>(static_cast<double>(exactHeight));
+    return ToPixel(std::trunc(static_cast<double>(exactHeight)));
 }
 
 int heightAA(double scaleY, double p) {

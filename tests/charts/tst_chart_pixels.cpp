@@ -105,6 +105,17 @@ private slots:
         QCOMPARE(genotypes.pixel(300, 260), red);
     }
 
+    void damagedFrequenciesLeaveTheFrameStanding() {
+        SceneInputs inputs;
+        inputs.history = constantHistory(-2e7);
+        inputs.style.widthA = 2000000000;
+        for (const bool genotypes : {false, true}) {
+            const QImage image = paint(inputs, genotypes);
+            QCOMPARE(image.pixel(300, 330), black); // the x axis
+            QCOMPARE(image.pixel(55, 200), black);  // the y axis
+        }
+    }
+
     void clearPictureOutlinesWithTheWidthOfTheLastCurve() {
         SceneInputs inputs;
         inputs.history = constantHistory(0.5);
