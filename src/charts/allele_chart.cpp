@@ -1,7 +1,6 @@
 #include "charts/chart_layout.h"
 
 #include <cmath>
-#include <string>
 
 namespace zygora {
 
@@ -13,15 +12,14 @@ int curveX(const ChartLayout &layout, int generation) {
 
 // Height of allele A above the x axis, rounded from the product as a double.
 int rowOfA(const ChartLayout &layout, double p) {
-    return layout.geometry.originY - static_cast<int>(std::lrint(layout.scaleY * p));
+    return layout.geometry.originY - ToPixel(std::nearbyint(layout.scaleY * p));
 }
 
 // The second allele measured downwards from the frequency-1 level, rounded from the exact
 // product.
 int rowOfSecondAllele(const ChartLayout &layout, double p) {
     const ChartGeometry &g = layout.geometry;
-    return g.originY - g.lengthY +
-           static_cast<int>(std::lrint(static_cast<long double>(g.lengthY) * p));
+    return g.originY - g.lengthY + ToPixel(std::nearbyint(static_cast<long double>(g.lengthY) * p));
 }
 
 template <typename Row>
@@ -40,11 +38,11 @@ void DrawAlleleChart(Canvas &canvas, const ChartScene &scene) {
         return;
     const ChartStyle &style = scene.style;
 
-    DrawLegendEntry(canvas, 0, style.colorA, "h(A)");
+    DrawLegendEntry(canvas, 0, style.colorA, "(A)");
     canvas.setPenWidth(style.widthA);
     drawCurve(canvas, *layout, scene, rowOfA);
 
-    DrawLegendEntry(canvas, 1, style.colorB, "h" + std::string(genotypeLabels(scene.mode).labelB));
+    DrawLegendEntry(canvas, 1, style.colorB, genotypeLabels(scene.mode).labelB);
     canvas.setPenWidth(style.widthB);
     drawCurve(canvas, *layout, scene, rowOfSecondAllele);
 }

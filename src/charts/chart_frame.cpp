@@ -109,12 +109,14 @@ void DrawChartFrame(Canvas &canvas, const ChartStyle &style, const ChartGeometry
     drawFrequencyTicks(canvas, geometry, gridLines);
 }
 
-void DrawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view text) {
+void DrawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view label) {
     const int left = 205 + 80 * slot;
     canvas.setPenColor(color);
     canvas.setPenWidth(legendPenWidth);
     canvas.moveTo(left, 27);
     canvas.lineTo(left + 20, 27);
+    std::string text = "h";
+    text += label;
     canvas.textOut(left + 30, 18, text);
 }
 

@@ -31,7 +31,8 @@ void ClearPicture(Canvas &canvas, const ChartStyle &style, int pictureWidth, int
 void DrawChartFrame(Canvas &canvas, const ChartStyle &style, const ChartGeometry &geometry,
                     int generationCount, double scaleX, std::string_view title, bool gridLines);
 
-// Legend entry number slot (0, 1, 2 from the left): a short wide line and its text.
-void DrawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view text);
+// Legend entry number slot (0, 1, 2 from the left): a short wide line and "h" followed by the
+// label of the allele or genotype, such as "h(A)".
+void DrawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view label);
 
 } // namespace zygora

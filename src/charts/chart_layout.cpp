@@ -1,6 +1,13 @@
 #include "charts/chart_layout.h"
 
+#include <algorithm>
+
 namespace zygora {
+
+int ToPixel(long double wholePixels) {
+    constexpr long double limit = 1000000;
+    return static_cast<int>(std::clamp(wholePixels, -limit, limit));
+}
 
 bool IsChartableGenerationCount(int generationCount) {
     return TickStep(generationCount) != 0 && generationCount <= maxGenerations;

@@ -1,6 +1,6 @@
 #include "charts/chart_layout.h"
 
-#include <string>
+#include <cmath>
 #include <string_view>
 
 namespace zygora {
@@ -9,7 +9,7 @@ namespace {
 
 // A product chain formed with extended precision, rounded to a double, then truncated.
 int truncatedHeight(long double exactHeight) {
-    return static_cast<int>(static_cast<double>(exactHeight));
+    return ToPixel(std::trunc(static_cast<double>(exactHeight)));
 }
 
 int heightAA(double scaleY, double p) {
@@ -62,7 +62,7 @@ void DrawGenotypeChart(Canvas &canvas, const ChartScene &scene) {
     };
     for (int slot = 0; slot < 3; ++slot) {
         const GenotypeCurve &curve = curves[slot];
-        DrawLegendEntry(canvas, slot, curve.color, "h" + std::string(curve.label));
+        DrawLegendEntry(canvas, slot, curve.color, curve.label);
         canvas.setPenWidth(curve.width);
         drawCurve(canvas, *layout, scene, curve);
     }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 namespace zygora {
 
@@ -29,7 +30,10 @@ QtCanvas::QtCanvas(QSize size) : font_(defaultCanvasFont()) {
     resize(size);
 }
 
+QtCanvas::~QtCanvas() = default;
+
 void QtCanvas::resize(QSize size) {
+    painter_.reset(); // it paints on the old surface
     image_ = QImage(size, QImage::Format_RGB32);
     image_.fill(Qt::white);
 }
@@ -54,6 +58,19 @@ void QtCanvas::setFontColor(Color color) {
     fontColor_ = toQColor(color);
 }
 
+QPainter *QtCanvas::painter() {
+    if (image_.isNull())
+        return nullptr;
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, false);
+        painter_->setBackgroundMode(Qt::TransparentMode);
+        painter_->setFont(font_);
+    }
+    return painter_.get();
+}
+
 QPen QtCanvas::currentPen() const {
     QPen pen(penColor_, penWidth_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (penStyle_ == PenStyle::Dotted)
@@ -61,18 +78,13 @@ QPen QtCanvas::currentPen() const {
     return pen;
 }
 
-void QtCanvas::preparePainter(QPainter &painter) const {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setBackgroundMode(Qt::TransparentMode);
-}
-
 void QtCanvas::rectangle(int left, int top, int right, int bottom) {
-    QPainter painter(&image_);
-    preparePainter(painter);
-    painter.setPen(currentPen());
-    painter.setBrush(brushColor_);
-    painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    QPainter *painter = this->painter();
+    if (!painter)
+        return;
+    painter->setPen(currentPen());
+    painter->setBrush(brushColor_);
+    painter->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
 void QtCanvas::moveTo(int x, int y) {
@@ -81,24 +93,26 @@ void QtCanvas::moveTo(int x, int y) {
 
 void QtCanvas::lineTo(int x, int y) {
     const QPoint end(x, y);
-    if (end != penPosition_) {
-        QPainter painter(&image_);
-        preparePainter(painter);
-        painter.setPen(currentPen());
-        painter.drawLine(penPosition_, end);
-    }
-    penPosition_ = end;
+    const QPoint start = std::exchange(penPosition_, end);
+    QPainter *painter = this->painter();
+    if (!painter || start == end)
+        return;
+    const QPen pen = currentPen();
+    if (painter->pen() != pen)
+        painter->setPen(pen);
+    painter->drawLine(start, end);
 }
 
 void QtCanvas::textOut(int x, int y, std::string_view text) {
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QPainter painter(&image_);
-    preparePainter(painter);
-    painter.setFont(font_);
-    const QFontMetrics metrics = painter.fontMetrics();
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()), brushColor_);
-    painter.setPen(fontColor_);
-    painter.drawText(QPoint(x, y + metrics.ascent()), string);
+    QPainter *painter = this->painter();
+    if (!painter)
+        return;
+    const QFontMetrics metrics = painter->fontMetrics();
+    painter->fillRect(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()),
+                      brushColor_);
+    painter->setPen(fontColor_);
+    painter->drawText(QPoint(x, y + metrics.ascent()), string);
 }
 
 } // namespace zygora

@@ -8,7 +8,10 @@
 #include <QPoint>
 #include <QSize>
 
+#include <memory>
+
 class QPainter;
+class QPen;
 
 namespace zygora {
 
@@ -22,6 +25,7 @@ public:
     static constexpr int maxPenWidth = 100;
 
     explicit QtCanvas(QSize size);
+    ~QtCanvas() override;
 
     const QImage &image() const { return image_; }
     // A new, white surface of the given size; the drawing state is kept.
@@ -39,10 +43,12 @@ public:
     void textOut(int x, int y, std::string_view text) override;
 
 private:
-    void preparePainter(QPainter &painter) const;
+    // One painter serves all drawing until the surface is replaced; none for an empty surface.
+    QPainter *painter();
     QPen currentPen() const;
 
     QImage image_;
+    std::unique_ptr<QPainter> painter_;
     QColor penColor_{Qt::black};
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;

@@ -269,6 +269,32 @@ private slots:
         QVERIFY(!IsChartableGenerationCount(generationCount));
     }
 
+    void damagedFrequenciesLieFarOffThePicture_data() {
+        QTest::addColumn<double>("p");
+        QTest::addColumn<std::vector<int>>("alleleRows");
+        QTest::addColumn<std::vector<int>>("genotypeStartRows");
+        QTest::newRow("p=2e7") << 2e7 << std::vector<int>{330 - 1000000, 55 + 1000000}
+                               << std::vector<int>{330 - 1000000, 330 + 1000000, 330 - 1000000};
+        QTest::newRow("p=-2e7") << -2e7 << std::vector<int>{330 + 1000000, 55 - 1000000}
+                                << std::vector<int>{330 - 1000000, 330 + 1000000, 330 - 1000000};
+    }
+    void damagedFrequenciesLieFarOffThePicture() {
+        QFETCH(double, p);
+        QFETCH(std::vector<int>, alleleRows);
+        QFETCH(std::vector<int>, genotypeStartRows);
+        SceneInputs inputs;
+        inputs.history = constantHistory(p);
+        RecordingCanvas alleles;
+        DrawAlleleChart(alleles, inputs.scene());
+        QCOMPARE(curveAfterLegend(alleles, "h(A)").lines.back().toY, alleleRows[0]);
+        QCOMPARE(curveAfterLegend(alleles, "h(a)").lines.back().toY, alleleRows[1]);
+        RecordingCanvas genotypes;
+        DrawGenotypeChart(genotypes, inputs.scene());
+        QCOMPARE(curveAfterLegend(genotypes, "h(AA)").startY, genotypeStartRows[0]);
+        QCOMPARE(curveAfterLegend(genotypes, "h(Aa)").startY, genotypeStartRows[1]);
+        QCOMPARE(curveAfterLegend(genotypes, "h(aa)").startY, genotypeStartRows[2]);
+    }
+
     void longestRunIsCharted() {
         SceneInputs inputs;
         inputs.history = constantHistory(0.5);

@@ -176,6 +176,31 @@ private slots:
                 }
     }
 
+    void copiesOfThePictureStayAsTheyWere() {
+        QtCanvas canvas(QSize(20, 20));
+        canvas.moveTo(0, 5);
+        canvas.lineTo(19, 5);
+        const QImage before = canvas.image();
+        canvas.moveTo(0, 10);
+        canvas.lineTo(19, 10);
+        QCOMPARE(before.pixel(5, 5), black);
+        QCOMPARE(before.pixel(5, 10), white);
+        QCOMPARE(canvas.image().pixel(5, 10), black);
+    }
+
+    void emptySurfaceTakesDrawingQuietly() {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        QtCanvas canvas(QSize(0, 0));
+        canvas.rectangle(0, 0, 10, 10);
+        canvas.moveTo(2, 3);
+        canvas.lineTo(8, 3);
+        canvas.textOut(0, 0, "0.5");
+        canvas.resize(QSize(10, 10));
+        canvas.lineTo(8, 9);
+        QCOMPARE(pixel(canvas, 8, 3), black); // the pen moved on while there was nothing to paint
+        QCOMPARE(pixel(canvas, 8, 8), black);
+    }
+
     void resizeGivesANewSurfaceAndKeepsTheState() {
         QtCanvas canvas(QSize(20, 20));
         canvas.setPenColor(colorRed);

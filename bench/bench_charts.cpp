@@ -1,0 +1,63 @@
+#include "charts/charts.h"
+#include "charts/qt_canvas.h"
+#include "simulation/drift_draws.h"
+#include "simulation/generation_step.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+// Text needs fonts, and fonts need an application object.
+void ensureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "zygora_benchmarks";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+}
+
+zygora::GenerationHistory driftingRun(int generations) {
+    zygora::StartValues values = zygora::defaultStartValues();
+    values.generationCount = generations;
+    values.populationSize = 100;
+    zygora::DriftDraws generator;
+    zygora::GenerationHistory history;
+    zygora::ComputeGenerations(values, true, std::ref(generator), history);
+    return history;
+}
+
+// Window size as the arguments; the picture gets the size the main window gives it.
+template <void (*Draw)(zygora::Canvas &, const zygora::ChartScene &)>
+void BM_Chart(benchmark::State &state) {
+    ensureGuiApplication();
+    const int windowWidth = static_cast<int>(state.range(0));
+    const int windowHeight = static_cast<int>(state.range(1));
+    const int pictureWidth = static_cast<int>(std::lrint(9.0 * windowWidth / 10));
+    const int pictureHeight = static_cast<int>(std::lrint(8.0 * windowHeight / 10));
+    const zygora::GenerationHistory history = driftingRun(200);
+    const zygora::ChartStyle style;
+    const zygora::ChartScene scene{
+        200,          history,      zygora::InheritanceMode::DominantRecessive,
+        style,        true,         windowWidth,
+        windowHeight, pictureWidth, pictureHeight};
+    zygora::QtCanvas canvas(QSize(pictureWidth, pictureHeight));
+    for (auto _ : state) {
+        Draw(canvas, scene);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+
+void BM_AlleleChart(benchmark::State &state) {
+    BM_Chart<zygora::DrawAlleleChart>(state);
+}
+void BM_GenotypeChart(benchmark::State &state) {
+    BM_Chart<zygora::DrawGenotypeChart>(state);
+}
+
+BENCHMARK(BM_AlleleChart)->Args({792, 550})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GenotypeChart)->Args({792, 550})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+} // namespace
