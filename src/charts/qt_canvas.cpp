@@ -34,8 +34,11 @@ QtCanvas::~QtCanvas() = default;
 
 void QtCanvas::resize(QSize size) {
     painter_.reset(); // it paints on the old surface
-    image_ = QImage(size, QImage::Format_RGB32);
-    image_.fill(Qt::white);
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(Qt::white);
+    if (!resized.isNull() && !image_.isNull())
+        QPainter(&resized).drawImage(0, 0, image_);
+    image_ = std::move(resized);
 }
 
 void QtCanvas::setPenColor(Color color) {

@@ -28,7 +28,8 @@ public:
     ~QtCanvas() override;
 
     const QImage &image() const { return image_; }
-    // A new, white surface of the given size; the drawing state is kept.
+    // Changes the size like a bitmap does: what was drawn stays at its place (cut off where
+    // the surface shrinks), new parts start white; the drawing state is kept.
     void resize(QSize size);
 
     void setPenColor(Color color) override;

@@ -201,19 +201,23 @@ private slots:
         QCOMPARE(pixel(canvas, 8, 8), black);
     }
 
-    void resizeGivesANewSurfaceAndKeepsTheState() {
+    void resizeKeepsThePixelsAndTheState() {
         QtCanvas canvas(QSize(20, 20));
         canvas.setPenColor(colorRed);
         canvas.setPenWidth(2);
         canvas.moveTo(0, 10);
-        canvas.lineTo(19, 10);
+        canvas.lineTo(10, 10);
         canvas.resize(QSize(30, 25));
         QCOMPARE(canvas.image().size(), QSize(30, 25));
-        QCOMPARE(countPixels(canvas, white), 30 * 25);
+        QCOMPARE(pixel(canvas, 5, 10), red); // what was drawn stays
+        QCOMPARE(countPixels(canvas, red), 10 * 2);
         canvas.lineTo(29, 10); // from the kept pen position, with the kept pen
-        QCOMPARE(pixel(canvas, 19, 10), red);
-        QCOMPARE(pixel(canvas, 19, 9), red);
-        QCOMPARE(pixel(canvas, 18, 10), white);
+        QCOMPARE(pixel(canvas, 25, 10), red);
+        QCOMPARE(pixel(canvas, 25, 9), red);
+        QCOMPARE(pixel(canvas, 25, 20), white); // the new part starts white
+        canvas.resize(QSize(8, 8));
+        QCOMPARE(canvas.image().size(), QSize(8, 8));
+        QCOMPARE(pixel(canvas, 5, 5), white);
     }
 };
 

@@ -352,6 +352,13 @@ private slots:
         QCOMPARE(form->picture().pixel(300, 365 - 77 - 1), blue);
     }
 
+    void resizeBeforeAnyRunKeepsThePrompt() {
+        const QImage prompt = form->picture();
+        form->resize(form->size() + QSize(60, 40));
+        QCOMPARE(form->picture().size(), form->Image1->size());
+        QCOMPARE(form->picture().copy(0, 0, 400, 300), prompt.copy(0, 0, 400, 300));
+    }
+
     void tablesListTheRunOnce() {
         enterConstantRun(*form);
         QStringList first, second;
