@@ -3,8 +3,8 @@ BUILD_DIR   := build
 BENCH_DIR   := build-bench
 SANITIZE_DIR := build-sanitize
 FUZZ_DIR    := build-fuzz
-FUZZ_SECONDS ?= 30
-FUZZ_RUNS   ?= -1
+FUZZ_SECONDS ?= 600
+FUZZ_RUNS   ?= 1000000
 JOBS        := 2
 OFFSCREEN   := QT_QPA_PLATFORM=offscreen
 MAKEFLAGS   += --no-print-directory
@@ -47,19 +47,20 @@ bench:
 	@cmake --build $(BENCH_DIR) -j$(JOBS) --target zygora_benchmarks
 	@cd $(BENCH_DIR)/bench && $(OFFSCREEN) ./zygora_benchmarks
 
-# Each decoder for FUZZ_SECONDS (or FUZZ_RUNS inputs, -1 for no limit), e.g. make fuzz FUZZ_SECONDS=300.
+# Each fuzzer for FUZZ_RUNS inputs (-1 for no limit), at most FUZZ_SECONDS, e.g.
+# make fuzz FUZZ_RUNS=-1 FUZZ_SECONDS=300.
 # New inputs collect in $(FUZZ_DIR)/corpus; the committed seeds in fuzz/corpus stay as they are.
 fuzz:
 	@tools/install-deps clang libclang-rt-14-dev
 	@cmake -S fuzz -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(FUZZ_DIR) -j$(JOBS)
-	@for decoder in start_value_file chart_style_file; do \
-	    mkdir -p $(FUZZ_DIR)/corpus/$$decoder; \
-	    log=$(FUZZ_DIR)/fuzz_$$decoder.log; \
-	    echo "Fuzzing $$decoder ($(FUZZ_SECONDS) s, log in $$log)"; \
-	    if ! $(FUZZ_DIR)/fuzz_$$decoder -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) \
+	@for target in start_value_file chart_style_file generation_step; do \
+	    mkdir -p $(FUZZ_DIR)/corpus/$$target; \
+	    log=$(FUZZ_DIR)/fuzz_$$target.log; \
+	    echo "Fuzzing $$target ($(FUZZ_RUNS) runs, at most $(FUZZ_SECONDS) s, log in $$log)"; \
+	    if ! $(FUZZ_DIR)/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) \
 	            -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ \
-	            $(FUZZ_DIR)/corpus/$$decoder fuzz/corpus/$$decoder >$$log 2>&1; then \
+	            $(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target >$$log 2>&1; then \
 	        tail -n 40 $$log; exit 1; \
 	    fi; \
 	    grep -E '^Done' $$log; \
