@@ -1,23 +1,13 @@
+#include "bench_application.h"
 #include "charts/charts.h"
 #include "charts/qt_canvas.h"
+#include "mainwindow/picture_size.h"
 #include "simulation/drift_draws.h"
 #include "simulation/generation_step.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 namespace {
-
-// Text needs fonts, and fonts need an application object.
-void ensureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "zygora_benchmarks";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
 
 zygora::GenerationHistory driftingRun(int generations) {
     zygora::StartValues values = zygora::defaultStartValues();
@@ -32,11 +22,10 @@ zygora::GenerationHistory driftingRun(int generations) {
 // Window size as the arguments; the picture gets the size the main window gives it.
 template <void (*Draw)(zygora::Canvas &, const zygora::ChartScene &)>
 void BM_Chart(benchmark::State &state) {
-    ensureGuiApplication();
+    ensureApplication();
     const int windowWidth = static_cast<int>(state.range(0));
     const int windowHeight = static_cast<int>(state.range(1));
-    const int pictureWidth = static_cast<int>(std::lrint(9.0 * windowWidth / 10));
-    const int pictureHeight = static_cast<int>(std::lrint(8.0 * windowHeight / 10));
+    const auto [pictureWidth, pictureHeight] = zygora::pictureSizeFor(windowWidth, windowHeight);
     const zygora::GenerationHistory history = driftingRun(200);
     const zygora::ChartStyle style;
     const zygora::ChartScene scene{

@@ -65,10 +65,16 @@ TEinstellungen::TEinstellungen(ChartStyle &style, const InheritanceMode &mode, Q
         addButton(this, "CancelBtn", cancelPicture(), "Abbrechen", {176, 334, 97, 27});
     cancelButton->setFont(bold);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
 
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName("ColorDialog1");
-    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+// The one colour chooser of all rows, made at its first use.
+QColorDialog &TEinstellungen::colourChooser() {
+    if (!ColorDialog1) {
+        ColorDialog1 = new QColorDialog(this);
+        ColorDialog1->setObjectName("ColorDialog1");
+        ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    }
+    return *ColorDialog1;
 }
 
 void TEinstellungen::addRow(int row) {
@@ -121,10 +127,11 @@ void TEinstellungen::FormActivate() {
 }
 
 void TEinstellungen::BitBtnClick(int row) {
-    ColorDialog1->setCurrentColor(lastConfirmedColour_);
+    QColorDialog &chooser = colourChooser();
+    chooser.setCurrentColor(lastConfirmedColour_);
     Color &colour = working_.*styleRows[row].color;
-    if (ColorDialog1->exec() == QDialog::Accepted) {
-        lastConfirmedColour_ = ColorDialog1->selectedColor();
+    if (chooser.exec() == QDialog::Accepted) {
+        lastConfirmedColour_ = chooser.selectedColor();
         colour = toColor(lastConfirmedColour_);
     }
     PreviewPicture &preview = *rows_[row].preview;

@@ -44,6 +44,7 @@ private:
     void setWidth(int row, std::int32_t width);
     void showWidth(int row);
     void drawPreview(int row);
+    QColorDialog &colourChooser();
 
     zygora::ChartStyle &style_;
     const zygora::InheritanceMode &mode_;

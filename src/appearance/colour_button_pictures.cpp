@@ -48,11 +48,10 @@ void paintPicture(QPainter &painter, ButtonPicture picture) {
         return;
     case ButtonPicture::AxesWithNumber: {
         paintAxes(painter, true);
-        QFont font = painter.font();
-        font.setPixelSize(8);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(4, 3, 11, 10), Qt::AlignCenter, "12");
+        // "12" in strokes: no font needs loading for a picture this small.
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawPolyline(QPolygonF({{5, 5}, {6, 4}, {6, 10}}));
+        painter.drawPolyline(QPolygonF({{8, 5}, {9, 4}, {11, 4}, {12, 5}, {8, 10}, {12.5, 10}}));
         return;
     }
     }

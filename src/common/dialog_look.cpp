@@ -1,6 +1,8 @@
 #include "common/dialog_look.h"
 
 #include <QLabel>
+
+#include <algorithm>
 #include <QScreen>
 #include <QWidget>
 
@@ -30,7 +32,8 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoi
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
-    label->move(position);
-    label->adjustSize();
+    // Sized without measuring the text, so that no font is loaded before the label shows.
+    const int width = std::max(1, parent->width() - position.x());
+    label->setGeometry(position.x(), position.y(), width, font.pixelSize() * 3 / 2 + 2);
     return label;
 }
