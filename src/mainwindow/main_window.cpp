@@ -167,17 +167,17 @@ void TForm1::createToolBar() {
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(1, 0, 193, 25);
     int x = 0;
-    for (const ToolButton &spec : buttons) {
+    for (const ToolButton &tool : buttons) {
         auto *button = new QToolButton(Panel1);
-        button->setObjectName(spec.name);
-        button->setToolTip(spec.hint);
-        button->setIcon(toolButtonIcon(spec.picture));
+        button->setObjectName(tool.name);
+        button->setToolTip(tool.hint);
+        button->setIcon(toolButtonIcon(tool.picture));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(x, 0, 25, 25);
-        button->setEnabled(spec.enabled);
-        connect(button, &QToolButton::clicked, this, spec.command);
-        spec.button = button;
+        button->setEnabled(tool.enabled);
+        connect(button, &QToolButton::clicked, this, tool.command);
+        tool.button = button;
         x += 24;
     }
 

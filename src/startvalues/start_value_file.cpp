@@ -4,6 +4,7 @@
 #include "common/io_error_text.h"
 #include "common/little_endian.h"
 #include "common/number_text.h"
+#include "startvalues/start_value_texts.h"
 
 #include <cmath>
 #include <optional>
@@ -61,17 +62,11 @@ std::string unsafeValueText(std::string_view name, const std::string &value,
     return text;
 }
 
-std::string percentText(std::string number) {
-    return number + " %";
-}
-
 // The first value, in file order, that a run cannot work with. Population, fitness and
 // selection start beyond the dialog's ranges are safe and pass.
 std::optional<std::string> unsafeValue(const StoredRecords &r, InheritanceMode mode) {
-    const bool intermediate = mode == InheritanceMode::Intermediate;
-    const auto mutationText = [](std::int32_t record) {
-        return percentText(fixedText(record / mutationScale, 1));
-    };
+    const StartValueCaptions captions = startValueCaptions(mode);
+    const auto mutationText = [](std::int32_t record) { return rateText(record / mutationScale); };
     const auto isMutationRecord = [](std::int32_t record) {
         return record >= 0 && record <= largestMutationRecord;
     };
@@ -85,20 +80,17 @@ std::optional<std::string> unsafeValue(const StoredRecords &r, InheritanceMode m
         return unsafeValueText("Anzahl Generationen", std::to_string(r.generations),
                                "1 bis " + std::to_string(maxGenerations));
     if (!isMutationRecord(r.mutationAB))
-        return unsafeValueText(intermediate ? "Mutationsrate A -> B" : "Mutationsrate A -> a",
-                               mutationText(r.mutationAB), "0.0 % bis 100.0 %");
+        return unsafeValueText(captions.mutationAB, mutationText(r.mutationAB),
+                               "0.0 % bis 100.0 %");
     if (!isMutationRecord(r.mutationBA))
-        return unsafeValueText(intermediate ? "Mutationsrate B -> A" : "Mutationsrate a -> A",
-                               mutationText(r.mutationBA), "0.0 % bis 100.0 %");
-    const std::string_view fitnessNames[] = {
-        "Rel. reproduktive Fitness AA",
-        intermediate ? "Rel. reproduktive Fitness AB" : "Rel. reproduktive Fitness Aa",
-        intermediate ? "Rel. reproduktive Fitness BB" : "Rel. reproduktive Fitness aa"};
+        return unsafeValueText(captions.mutationBA, mutationText(r.mutationBA),
+                               "0.0 % bis 100.0 %");
+    const std::string_view fitnessNames[] = {"Rel. reproduktive Fitness AA", captions.fitnessAB,
+                                             captions.fitnessBB};
     const std::int32_t fitness[] = {r.fitnessAA, r.fitnessAB, r.fitnessBB};
     for (int i = 0; i < 3; ++i) {
         if (fitness[i] < 0)
-            return unsafeValueText(fitnessNames[i], percentText(std::to_string(fitness[i])),
-                                   "ab 0 %");
+            return unsafeValueText(fitnessNames[i], percentText(fitness[i]), "ab 0 %");
     }
     return std::nullopt;
 }
