@@ -22,7 +22,7 @@ build: deps
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	    echo "No display found. Start Zygora in a graphical session, or without one as: xvfb-run make run"; \
+	    echo "No display found. Start Zygora in a graphical session, or without one: apt-get install xvfb, then xvfb-run make run"; \
 	    exit 1; \
 	fi
 	@$(BUILD_DIR)/zygora
