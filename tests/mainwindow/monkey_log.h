@@ -8,7 +8,8 @@
 #include <utility>
 
 // What a monkey run did, kind by kind, and the faults it met. With tracing on, every note is
-// printed as it happens, so that the last lines before a crash tell what was done.
+// printed as it happens, its detail in place of its kind where it has one, so that the last
+// lines before a crash tell what was done.
 class MonkeyLog {
 public:
     explicit MonkeyLog(bool trace) : trace_(trace) {}
@@ -16,7 +17,7 @@ public:
     void note(const QString &kind, const QString &detail = {}) {
         ++counts_[kind];
         if (trace_)
-            std::fprintf(stderr, "  %s %s\n", qPrintable(kind), qPrintable(detail));
+            std::fprintf(stderr, "  %s\n", qPrintable(detail.isEmpty() ? kind : detail));
     }
 
     void fault(const QString &text) { faults_ << text; }

@@ -48,8 +48,7 @@ void moveBar(QScrollBar &bar, MonkeyRandom &random) {
                          QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderToMaximum}));
         return;
     default:
-        QTest::mouseClick(&bar, Qt::LeftButton, {},
-                          QPoint(random.below(bar.width()), random.below(bar.height())));
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, random.pointIn(bar.size()));
     }
 }
 
@@ -126,7 +125,7 @@ void ModalAnswerer::workStartValueDialog(Tdia_zygora1 &dialog, bool leave) {
             random_.pick<QScrollBar *>({dialog.ScrollBar1, dialog.ScrollBar2, dialog.ScrollBar3,
                                         dialog.ScrollBar4, dialog.ScrollBar5, dialog.ScrollBar6,
                                         dialog.ScrollBar7, dialog.ScrollBar8, dialog.ScrollBar9});
-        log_.note("start values: move a bar", bar->objectName());
+        log_.note("start values: move a bar", "start values: move " + bar->objectName());
         return moveBar(*bar, random_);
     }
     if (what < 70)
@@ -135,7 +134,8 @@ void ModalAnswerer::workStartValueDialog(Tdia_zygora1 &dialog, bool leave) {
         ClickableLabel *label = random_.percent(50) ? dialog.Label3 : dialog.Label9;
         if (random_.percent(50))
             return click(label, "start values: click a number");
-        log_.note("start values: double-click a number", label->objectName());
+        log_.note("start values: double-click a number",
+                  "start values: double-click " + label->objectName());
         return QTest::mouseDClick(label, Qt::LeftButton);
     }
     pressRandomKey(dialog);
@@ -184,7 +184,8 @@ void ModalAnswerer::workFileDialog(QFileDialog &dialog) {
     const int way = random_.below(100);
     if (way < 80) {
         const QString path = saving ? files_.pathToSave(random_) : files_.pathToOpen(random_);
-        log_.note(saving ? "file dialog: save as" : "file dialog: open", path);
+        const QString kind = saving ? "file dialog: save as" : "file dialog: open";
+        log_.note(kind, kind + ' ' + path);
         return typeFileName(&dialog, path);
     }
     auto *buttons = dialog.findChild<QDialogButtonBox *>();
@@ -250,6 +251,6 @@ void ModalAnswerer::pressRandomKey(QWidget &window) {
                       Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
                       Qt::Key_Space, Qt::Key_Return, Qt::Key_A, Qt::Key_F1});
     QWidget *focus = window.focusWidget();
-    log_.note("key in a dialog", QKeySequence(key).toString());
+    log_.note("key in a dialog", "key in a dialog: " + QKeySequence(key).toString());
     QTest::keyClick(focus ? focus : &window, key);
 }

@@ -63,6 +63,10 @@ QString describeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     return QKeySequence(QKeyCombination(modifiers, key)).toString();
 }
 
+QString nameOf(const QWidget &widget) {
+    return widget.objectName().isEmpty() ? widget.metaObject()->className() : widget.objectName();
+}
+
 // The widget that a click at `point` of the window reaches, and the point in its terms.
 std::pair<QWidget *, QPoint> widgetAt(QWidget &window, QPoint point) {
     QWidget *target = window.childAt(point);
@@ -129,16 +133,7 @@ QString Monkey::act() {
         {10, &Monkey::clickWindow}, {12, &Monkey::clickToolButton}, {9, &Monkey::resizeWindow},
         {2, &Monkey::pause},
     };
-    int total = 0;
-    for (const Choice &choice : choices)
-        total += choice.weight;
-    int draw = random_.below(total);
-    for (const Choice &choice : choices) {
-        if (draw < choice.weight)
-            return (this->*choice.action)();
-        draw -= choice.weight;
-    }
-    Q_UNREACHABLE();
+    return (this->*random_.weighted(choices).action)();
 }
 
 QString Monkey::pressKey() {
@@ -148,23 +143,13 @@ QString Monkey::pressKey() {
         Qt::KeyboardModifiers modifiers;
     };
     static const KeyChoice commandKeys[] = {
-        {4, Qt::Key_F2, {}},       {5, Qt::Key_F3, {}},
+        {3, Qt::Key_F2, {}},       {4, Qt::Key_F3, {}},
         {3, Qt::Key_F5, {}},       {6, Qt::Key_F9, {}},
         {5, Qt::Key_F10, {}},      {4, Qt::Key_F11, {}},
         {1, Qt::Key_Escape, {}},   {1, Qt::Key_F4, Qt::AltModifier},
         {12, Qt::Key_unknown, {}},
     };
-    int total = 0;
-    for (const KeyChoice &choice : commandKeys)
-        total += choice.weight;
-    int draw = random_.below(total);
-    KeyChoice chosen = commandKeys[0];
-    for (const KeyChoice &choice : commandKeys) {
-        chosen = choice;
-        if (draw < choice.weight)
-            break;
-        draw -= choice.weight;
-    }
+    KeyChoice chosen = random_.weighted(commandKeys);
     if (chosen.key == Qt::Key_unknown) { // any other key, with any modifiers
         chosen.key = random_.pick(
             {Qt::Key_F1,     Qt::Key_F4,     Qt::Key_F6,   Qt::Key_F7,        Qt::Key_F8,
@@ -196,7 +181,7 @@ QString Monkey::triggerMenuItem() {
     QAction *item = random_.pick(items);
     const QString description = "menu item " + item->objectName();
     if (!item->isEnabled()) {
-        log_.note("menu item (disabled)", description);
+        log_.note("menu item (disabled)", description + " (disabled)");
         return description + " (disabled)";
     }
     log_.note("menu item", description);
@@ -211,17 +196,19 @@ Qt::MouseButton Monkey::anyButton() {
 
 QString Monkey::clickPicture() {
     PictureBox &picture = *form_->Image1;
-    const QPoint point(random_.below(std::max(1, picture.width())),
-                       random_.below(std::max(1, picture.height())));
-    return click(picture, point, anyButton(), random_.percent(40), "the picture");
+    const QPoint point = random_.pointIn(picture.size());
+    const Qt::MouseButton button = anyButton();
+    const bool twice = random_.percent(40);
+    return click(picture, point, button, twice, "the picture");
 }
 
 QString Monkey::clickWindow() {
     const int top = form_->menuBar()->height(); // the menus are worked through their items
-    const QPoint point(random_.below(std::max(1, form_->width())),
-                       top + random_.below(std::max(1, form_->height() - top)));
+    const QPoint point = random_.pointIn(form_->size() - QSize(0, top)) + QPoint(0, top);
     const auto [target, local] = widgetAt(*form_, point);
-    return click(*target, local, anyButton(), random_.percent(40), target->objectName());
+    const Qt::MouseButton button = anyButton();
+    const bool twice = random_.percent(40);
+    return click(*target, local, button, twice, nameOf(*target));
 }
 
 QString Monkey::clickToolButton() {
@@ -259,16 +246,9 @@ QString Monkey::click(QWidget &target, QPoint point, Qt::MouseButton button, boo
 
 QString Monkey::resizeWindow() {
     const int kind = random_.below(100);
-    QSize size;
-    if (kind < 25)
-        size = QSize(static_cast<int>(random_.between(1, 250)),
-                     static_cast<int>(random_.between(1, 200)));
-    else if (kind < 85)
-        size = QSize(static_cast<int>(random_.between(300, 1400)),
-                     static_cast<int>(random_.between(250, 1000)));
-    else
-        size = QSize(static_cast<int>(random_.between(1400, 2600)),
-                     static_cast<int>(random_.between(1000, 1700)));
+    const QSize size = kind < 25   ? random_.sizeBetween({1, 1}, {250, 200})
+                       : kind < 85 ? random_.sizeBetween({300, 250}, {1400, 1000})
+                                   : random_.sizeBetween({1400, 1000}, {2600, 1700});
     form_->resize(size);
     const QString description = QString("resize to %1 x %2, outer %3 x %4")
                                     .arg(size.width())
@@ -280,7 +260,7 @@ QString Monkey::resizeWindow() {
 }
 
 QString Monkey::pause() {
-    const int milliseconds = static_cast<int>(random_.between(1, 30));
+    const int milliseconds = static_cast<int>(random_.between(1, 10));
     log_.note("pause");
     QTest::qWait(milliseconds);
     return QString("pause of %1 ms").arg(milliseconds);
