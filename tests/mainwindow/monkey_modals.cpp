@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int pollMilliseconds = 0;
 constexpr int stepsBeforeLeaving = 8;
 constexpr int stepsBeforeForcing = 60;
 
@@ -56,8 +55,7 @@ void moveBar(QScrollBar &bar, MonkeyRandom &random) {
 
 ModalAnswerer::ModalAnswerer(MonkeyRandom &random, MonkeyFiles &files, MonkeyLog &log)
     : random_(random), files_(files), log_(log) {
-    poller_.setInterval(pollMilliseconds);
-    poller_.setTimerType(Qt::PreciseTimer);
+    poller_.setInterval(0); // at every pass of whichever event loop runs
     QObject::connect(&poller_, &QTimer::timeout, [this] { poll(); });
     poller_.start();
 }
@@ -86,7 +84,6 @@ void ModalAnswerer::poll() {
     stepPending_ = modal;
     QTimer::singleShot(0, modal, [this, modal, leave] {
         stepPending_ = nullptr;
-        QTimer::singleShot(0, &poller_, [this] { poll(); });
         step(modal, leave);
     });
 }
