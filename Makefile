@@ -5,11 +5,14 @@ SANITIZE_DIR := build-sanitize
 FUZZ_DIR    := build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_RUNS   ?= 1000000
+MONKEY_ACTIONS ?= 50000
+MONKEY_SECONDS ?= 300
+MONKEY_SEED ?= $(shell od -An -N4 -tu4 /dev/urandom | tr -d ' ')
 JOBS        := 2
 OFFSCREEN   := QT_QPA_PLATFORM=offscreen
 MAKEFLAGS   += --no-print-directory
 
-.PHONY: all deps build run test bench fuzz sanitize
+.PHONY: all deps build run test bench fuzz sanitize monkey
 
 all: build
 
@@ -40,6 +43,14 @@ sanitize:
 	    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --output-on-failure -j$(JOBS)
+
+# The monkey test at length: MONKEY_ACTIONS random user actions or MONKEY_SECONDS, whichever
+# ends first, from a random seed that it prints first; make monkey MONKEY_SEED=N repeats a run.
+monkey: build
+	@cd $(BUILD_DIR)/tests/mainwindow && $(OFFSCREEN) XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD_DIR)/xdg-runtime \
+	    ZYGORA_MONKEY_SEED=$(MONKEY_SEED) ZYGORA_MONKEY_ACTIONS=$(MONKEY_ACTIONS) \
+	    ZYGORA_MONKEY_SECONDS=$(MONKEY_SECONDS) QTEST_FUNCTION_TIMEOUT=$$((($(MONKEY_SECONDS) + 120) * 1000)) \
+	    ./tst_monkey
 
 bench:
 	@tools/install-deps libbenchmark-dev

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -42,13 +43,17 @@ inline void clickButton(QWidget *window, const QString &text) {
     window->close();
 }
 
-// Types a path into a file dialog's name field and confirms it with Return.
+// Types a path into a file dialog's name field and confirms it with Return. A file still
+// selected in the list counts before the typed name; typing with the field focused, as a user
+// does, drops that selection, but offscreen the field may not have the focus yet.
 inline void typeFileName(QWidget *dialog, const QString &path) {
     auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit");
     if (!edit) {
         dialog->close();
         return;
     }
+    if (auto *files = dialog->findChild<QAbstractItemView *>("listView"))
+        files->clearSelection();
     edit->setText(path);
     QTest::keyClick(edit, Qt::Key_Return);
 }

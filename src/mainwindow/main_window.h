@@ -37,6 +37,9 @@ public:
     // What the picture area shows.
     const QImage &picture() const { return canvas_.image(); }
 
+    // The generator behind the drift draws of every run.
+    zygora::DriftDraws &driftDraws() { return driftDraws_; }
+
     void ComputeGenerations();
     void UpdateStatusBar();
     void EnableResultCommands();

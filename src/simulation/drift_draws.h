@@ -11,6 +11,9 @@ public:
     DriftDraws();
     int operator()(); // uniform 0 .. 9
 
+    // Starts the stream afresh from `value`, so that a test can repeat a sequence of runs.
+    void seed(std::uint32_t value) { engine_.seed(value); }
+
 private:
     std::mt19937 engine_;
 };
