@@ -12,18 +12,21 @@ JOBS        := 2
 OFFSCREEN   := QT_QPA_PLATFORM=offscreen
 MAKEFLAGS   += --no-print-directory
 
-.PHONY: all deps build run test bench fuzz sanitize monkey
+.PHONY: all deps configure build run test bench fuzz sanitize monkey
 
 all: build
 
 deps:
 	@tools/install-deps
 
-build: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+build: configure
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
 
-run: build
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+run: configure
+	@cmake --build $(BUILD_DIR) -j$(JOBS) --target zygora
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	    echo "No display found. Start Zygora in a graphical session, or without one: apt-get install xvfb, then xvfb-run make run"; \
 	    exit 1; \
