@@ -20,7 +20,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs)
             microseconds[run.benchmark_name()] =
-                run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
+                run.GetAdjustedRealTime() *
+                benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
                 benchmark::GetTimeUnitMultiplier(run.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
@@ -35,7 +36,8 @@ long long monotonicNow() {
 
 // One line of the probe's output for `window` ("zygora" or "bare") in `mode`.
 long long probe(const std::string &window, const std::string &mode) {
-    FILE *output = popen(("./zygora_startup_probe " + window + " " + mode + " 2>/dev/null").c_str(), "r");
+    FILE *output =
+        popen(("./zygora_startup_probe " + window + " " + mode + " 2>/dev/null").c_str(), "r");
     long long value = -1;
     if (output) {
         if (std::fscanf(output, "%lld", &value) != 1)

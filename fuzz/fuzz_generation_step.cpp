@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const double p = history.frequencyA[g];
         if (!std::isfinite(p) || p < 0.0 || p > 1.0)
             std::abort();
-        const std::int64_t counted = std::int64_t{history.countAA[g]} + history.countAB[g] +
-                                     history.countBB[g];
+        const std::int64_t counted =
+            std::int64_t{history.countAA[g]} + history.countAB[g] + history.countBB[g];
         if (std::llabs(counted - values.populationSize) > 2)
             std::abort();
     }

@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 using namespace zygora;
 

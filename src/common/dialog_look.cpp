@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include <algorithm>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 QFont dialogFont(const QString &family, int pixelSize, bool bold) {
     QFont font;

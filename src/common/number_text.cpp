@@ -12,8 +12,12 @@ std::string fixedText(double value, int decimals) {
     return {buffer.data(), result.ptr};
 }
 
-std::string rateText(double percent) { return fixedText(percent, 1) + " %"; }
+std::string rateText(double percent) {
+    return fixedText(percent, 1) + " %";
+}
 
-std::string percentText(std::int32_t percent) { return std::to_string(percent) + " %"; }
+std::string percentText(std::int32_t percent) {
+    return std::to_string(percent) + " %";
+}
 
 } // namespace zygora

@@ -1,7 +1,7 @@
 #include "mainwindow/main_window.h"
 
-#include "common/qt_text.h"
 #include "appearance/chart_style_dialog.h"
+#include "common/qt_text.h"
 #include "info/info_dialog.h"
 #include "mainwindow/picture_box.h"
 #include "mainwindow/picture_size.h"
@@ -99,8 +99,7 @@ void TForm1::createMenu() {
         result->setEnabled(false);
 
     Einstellungen1 = addMenu(bar, "Einstellungen1", "Einstellungen");
-    Schaubilder1 =
-        addItem(Einstellungen1, "Schaubilder1", "Schaubilder Farbe, Strichbreite ...");
+    Schaubilder1 = addItem(Einstellungen1, "Schaubilder1", "Schaubilder Farbe, Strichbreite ...");
     N3 = addSeparator(Einstellungen1, "N3");
     Laden1 = addItem(Einstellungen1, "Laden1", "Laden ...");
     Speichern1 = addItem(Einstellungen1, "Speichern1", "Speichern ...");
@@ -157,8 +156,8 @@ void TForm1::createToolBar() {
          &TForm1::Genotypfrequenzen1Click, false},
         {SpeedButton6, "SpeedButton6", "Grafik rel. Allelfrequenzen", ToolPicture::AlleleChart,
          &TForm1::GrafikAllelfrequenzen2Click, false},
-        {SpeedButton7, "SpeedButton7", "Grafik rel. Genotypfrequenzen",
-         ToolPicture::GenotypeChart, &TForm1::GrafikGenotypfrequenzen2Click, false},
+        {SpeedButton7, "SpeedButton7", "Grafik rel. Genotypfrequenzen", ToolPicture::GenotypeChart,
+         &TForm1::GrafikGenotypfrequenzen2Click, false},
         {SpeedButton8, "SpeedButton8", "Neue Berechnung", ToolPicture::NewCalculation,
          &TForm1::SpeedButton8Click, false},
     };
@@ -230,8 +229,7 @@ void TForm1::createStatusBar() {
         label->setObjectName(QString("StatusPanel%1").arg(i));
         label->setFixedWidth(panel.width);
         label->setFrameStyle(QFrame::Panel | (panel.raised ? QFrame::Raised : QFrame::Sunken));
-        label->setAlignment(Qt::AlignVCenter |
-                            (panel.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+        label->setAlignment(Qt::AlignVCenter | (panel.centred ? Qt::AlignHCenter : Qt::AlignLeft));
         layout->addWidget(label);
         statusPanels[i] = label;
     }
@@ -253,7 +251,9 @@ void TForm1::FormCreate() {
     canvas_.textOut(300, 200, "Startwerte eingeben!");
 }
 
-QSize TForm1::outerSize() const { return frameGeometry().size(); }
+QSize TForm1::outerSize() const {
+    return frameGeometry().size();
+}
 
 // Places the window by its outer size, frame included, as far as the platform tells the frame.
 void TForm1::setOuterGeometry(const QRect &outer) {

@@ -58,15 +58,20 @@ void TForm1::EnableResultCommands() {
     for (QAction *item :
          {Genotypfrequenzen1, Allelfrequenzen1, GrafikGenotypfrequenzen2, GrafikAllelfrequenzen2})
         item->setEnabled(true);
-    for (QToolButton *button : {SpeedButton2, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7})
+    for (QToolButton *button :
+         {SpeedButton2, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7})
         button->setEnabled(true);
     SpeedButton8->setEnabled(dia_zygora1->driftSwitch());
     ClearPicture();
 }
 
-void TForm1::SetDominantRecessive() { setMode(zygora::InheritanceMode::DominantRecessive); }
+void TForm1::SetDominantRecessive() {
+    setMode(zygora::InheritanceMode::DominantRecessive);
+}
 
-void TForm1::SetIntermediate() { setMode(zygora::InheritanceMode::Intermediate); }
+void TForm1::SetIntermediate() {
+    setMode(zygora::InheritanceMode::Intermediate);
+}
 
 void TForm1::setMode(zygora::InheritanceMode mode) {
     runState.mode = mode;
@@ -75,7 +80,9 @@ void TForm1::setMode(zygora::InheritanceMode mode) {
     UpdateStatusBar();
 }
 
-bool TForm1::resultsExist() const { return Genotypfrequenzen1->isEnabled(); }
+bool TForm1::resultsExist() const {
+    return Genotypfrequenzen1->isEnabled();
+}
 
 void TForm1::ClearPicture() {
     zygora::ClearPicture(canvas_, chartStyle, Image1->width(), Image1->height());
@@ -109,7 +116,9 @@ void TForm1::DrawGenotypeChart() {
     Image1->update();
 }
 
-void TForm1::GrafikGenotypfrequenzen2Click() { DrawGenotypeChart(); }
+void TForm1::GrafikGenotypfrequenzen2Click() {
+    DrawGenotypeChart();
+}
 
 void TForm1::Eingabe1Click() {
     dia_zygora1->setModeCaptions(runState.mode);
@@ -170,19 +179,27 @@ void TForm1::Genotypfrequenzen1Click() {
 }
 
 // Qt has already toggled the check mark of the item.
-void TForm1::Symbolleiste1Click() { Panel1->setVisible(Symbolleiste1->isChecked()); }
+void TForm1::Symbolleiste1Click() {
+    Panel1->setVisible(Symbolleiste1->isChecked());
+}
 
 // Qt has already toggled the check mark of the item; the frame reads it.
-void TForm1::Hilfslinien1Click() { GrafikAllelfrequenzen2Click(); }
+void TForm1::Hilfslinien1Click() {
+    GrafikAllelfrequenzen2Click();
+}
 
 void TForm1::Schaubilder1Click() {
     Einstellungen->exec();
     GrafikAllelfrequenzen2Click(); // however the dialog was left
 }
 
-void TForm1::Info1Click() { dia_zygora2->exec(); }
+void TForm1::Info1Click() {
+    dia_zygora2->exec();
+}
 
-void TForm1::Ende1Click() { endAtOnce(); }
+void TForm1::Ende1Click() {
+    endAtOnce();
+}
 
 void TForm1::endAtOnce() {
     endingAtOnce_ = true;

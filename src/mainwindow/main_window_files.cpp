@@ -21,8 +21,7 @@ void TForm1::StartwerteSpeichern1Click() {
         zygora::chooseFile(fileDialog(SaveDialog1, zygora::createStartValueSaveDialog));
     if (!path)
         return;
-    if (const auto error =
-            zygora::saveStartValueFile(*path, runState.startValues, runState.mode)) {
+    if (const auto error = zygora::saveStartValueFile(*path, runState.startValues, runState.mode)) {
         zygora::showFileErrorBox(this, *error);
         return;
     }

@@ -12,7 +12,9 @@ constexpr double driftUpperBound = 0.9999;
 constexpr double driftNumerator = 30.0;
 constexpr int largestLoweringDraw = 5;
 
-std::int32_t roundToEven(double value) { return static_cast<std::int32_t>(std::lrint(value)); }
+std::int32_t roundToEven(double value) {
+    return static_cast<std::int32_t>(std::lrint(value));
+}
 
 void storeGenotypeCounts(GenerationHistory &history, int g, double population) {
     const double p = history.frequencyA[g];
@@ -26,7 +28,9 @@ double selectionCoefficient(std::int32_t fitness) {
     return static_cast<double>(100 - static_cast<std::int64_t>(fitness)) / 100.0;
 }
 
-double clampToShare(double frequency) { return std::clamp(frequency, 0.0, 1.0); }
+double clampToShare(double frequency) {
+    return std::clamp(frequency, 0.0, 1.0);
+}
 
 struct SelectionCoefficients {
     double sAA;

@@ -18,9 +18,13 @@
 
 namespace {
 
-QFont pixelFont(int pixelSize, bool bold) { return dialogFont("MS Sans Serif", pixelSize, bold); }
+QFont pixelFont(int pixelSize, bool bold) {
+    return dialogFont("MS Sans Serif", pixelSize, bold);
+}
 
-int roundedPosition(double value) { return static_cast<int>(std::lrint(value)); }
+int roundedPosition(double value) {
+    return static_cast<int>(std::lrint(value));
+}
 
 } // namespace
 
@@ -99,10 +103,9 @@ Tdia_zygora1::Tdia_zygora1(zygora::RunState &runState, QWidget *parent)
     CancelBtn->setGeometry(348, 412, 109, 27);
 
     QWidget *previous = OKBtn;
-    for (QWidget *next :
-         std::initializer_list<QWidget *>{CancelBtn, ScrollBar1, ScrollBar2, ScrollBar3,
-                                          ScrollBar4, ScrollBar5, ScrollBar6, ScrollBar7,
-                                          ScrollBar8, ScrollBar9, CheckBox1}) {
+    for (QWidget *next : std::initializer_list<QWidget *>{
+             CancelBtn, ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6,
+             ScrollBar7, ScrollBar8, ScrollBar9, CheckBox1}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -135,9 +138,13 @@ void Tdia_zygora1::setModeCaptions(zygora::InheritanceMode mode) {
     Label24->setText(qText(captions.modeName));
 }
 
-bool Tdia_zygora1::driftSwitch() const { return CheckBox1->isChecked(); }
+bool Tdia_zygora1::driftSwitch() const {
+    return CheckBox1->isChecked();
+}
 
-void Tdia_zygora1::setDriftSwitch(bool on) { CheckBox1->setChecked(on); }
+void Tdia_zygora1::setDriftSwitch(bool on) {
+    CheckBox1->setChecked(on);
+}
 
 void Tdia_zygora1::reject() {
     runState_.startValuesSet = false;
@@ -173,7 +180,9 @@ void Tdia_zygora1::FormActivate() {
     Label21->setText(qText(zygora::selectionStartText(values.selectionStart)));
 }
 
-void Tdia_zygora1::ScrollBar1Change() { Label3->setText(QString::number(ScrollBar1->value())); }
+void Tdia_zygora1::ScrollBar1Change() {
+    Label3->setText(QString::number(ScrollBar1->value()));
+}
 
 void Tdia_zygora1::ScrollBar2Change() {
     const double p = ScrollBar2->value() / 100.0;
@@ -230,7 +239,9 @@ void Tdia_zygora1::Label9DblClick() {
     Label9->setText(QString::number(ScrollBar3->value()));
 }
 
-void Tdia_zygora1::CheckBox1Click() { ScrollBar1->setEnabled(!CheckBox1->isChecked()); }
+void Tdia_zygora1::CheckBox1Click() {
+    ScrollBar1->setEnabled(!CheckBox1->isChecked());
+}
 
 void Tdia_zygora1::OKBtnClick() {
     zygora::StartValues &values = runState_.startValues;

@@ -64,8 +64,8 @@ private slots:
 private:
     QScrollBar *addBar(const char *name, int x, int y, int height, int minimum, int maximum,
                        int largeStep);
-    template <typename LabelType = QLabel> LabelType *addLabel(const char *name, int x, int y,
-                                                                const QString &text = {});
+    template <typename LabelType = QLabel>
+    LabelType *addLabel(const char *name, int x, int y, const QString &text = {});
     void moveBar(QScrollBar *bar, int position);
 
     zygora::RunState &runState_;

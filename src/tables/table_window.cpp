@@ -25,4 +25,6 @@ void TableWindow::hideEvent(QHideEvent *event) {
     QDialog::hideEvent(event);
 }
 
-void TableWindow::Button1Click() { close(); }
+void TableWindow::Button1Click() {
+    close();
+}

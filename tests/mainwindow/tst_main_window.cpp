@@ -36,12 +36,20 @@ QStringList statusTexts(const TForm1 &form) {
 }
 
 QList<QObject *> resultCommands(const TForm1 &form) {
-    return {form.Allelfrequenzen1,       form.Genotypfrequenzen1, form.GrafikAllelfrequenzen2,
-            form.GrafikGenotypfrequenzen2, form.SpeedButton2,      form.SpeedButton4,
-            form.SpeedButton5,           form.SpeedButton6,       form.SpeedButton7};
+    return {form.Allelfrequenzen1,
+            form.Genotypfrequenzen1,
+            form.GrafikAllelfrequenzen2,
+            form.GrafikGenotypfrequenzen2,
+            form.SpeedButton2,
+            form.SpeedButton4,
+            form.SpeedButton5,
+            form.SpeedButton6,
+            form.SpeedButton7};
 }
 
-bool enabled(QObject *command) { return command->property("enabled").toBool(); }
+bool enabled(QObject *command) {
+    return command->property("enabled").toBool();
+}
 
 // Opens "Eingabe ..." and leaves the dialog with OK, after `adjust` has set its controls.
 void enterStartValues(TForm1 &form, std::function<void(Tdia_zygora1 &)> adjust = {}) {

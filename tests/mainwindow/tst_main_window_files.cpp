@@ -93,8 +93,9 @@ private slots:
         form->Intermedir1->trigger();
         chooseFile(pathOf("Versuch 1"));
         QTest::keyClick(form.get(), Qt::Key_F2);
-        QCOMPARE(fileBytes(pathOf("Versuch 1.zgp")),
-                 asBytes(encodeStartValueFile(defaultStartValues(), InheritanceMode::Intermediate)));
+        QCOMPARE(
+            fileBytes(pathOf("Versuch 1.zgp")),
+            asBytes(encodeStartValueFile(defaultStartValues(), InheritanceMode::Intermediate)));
         QCOMPARE(form->windowTitle(), "  Versuch 1.zgp  -  Zygora");
     }
 
@@ -146,7 +147,8 @@ private slots:
                                               << "Versuch hinter dem Dateiende zu lesen.";
         QByteArray tooLong = standard;
         tooLong.replace(16, 4, littleEndianRecords({301}));
-        QTest::newRow("301 generations") << tooLong << "Zygora" << "";
+        QTest::newRow("301 generations") << tooLong << "Zygora"
+                                         << "";
     }
     void refusedFilesChangeNothing() {
         QFETCH(QByteArray, bytes);

@@ -51,8 +51,9 @@ private slots:
         large.mutationBA = 2.5;
         large.fitnessAA = 75;
         large.selectionStart = 12;
-        QTest::newRow("two-digit rate, 2.5 %") << large << InheritanceMode::DominantRecessive
-                                               << "A->a|10.0 %|a->A|2.5 %|AA|75 %|Aa|100 %|aa|100 %|12|Ja";
+        QTest::newRow("two-digit rate, 2.5 %")
+            << large << InheritanceMode::DominantRecessive
+            << "A->a|10.0 %|a->A|2.5 %|AA|75 %|Aa|100 %|aa|100 %|12|Ja";
     }
     void summarisesTheStartValues() {
         QFETCH(StartValues, values);

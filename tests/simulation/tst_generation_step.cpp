@@ -26,7 +26,9 @@ GenerationHistory run(const StartValues &values, bool drift, ScriptedDraws &draw
     return history;
 }
 
-bool isShare(double value) { return std::isfinite(value) && value >= 0.0 && value <= 1.0; }
+bool isShare(double value) {
+    return std::isfinite(value) && value >= 0.0 && value <= 1.0;
+}
 
 } // namespace
 
@@ -199,7 +201,8 @@ private slots:
         QTest::newRow("population 0") << 0 << 50 << 1 << 100;
         QTest::newRow("population negative") << -5 << 50 << 1 << 100;
         QTest::newRow("selection start INT_MAX") << 1000 << 300 << INT_MAX << 0;
-        QTest::newRow("selection start INT_MIN, fitness INT_MIN") << 1000 << 300 << INT_MIN << INT_MIN;
+        QTest::newRow("selection start INT_MIN, fitness INT_MIN")
+            << 1000 << 300 << INT_MIN << INT_MIN;
         QTest::newRow("fitness INT_MAX") << 1000 << 300 << 1 << INT_MAX;
     }
     void guardsAgainstValuesTheDialogCannotGive() {

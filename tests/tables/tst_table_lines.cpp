@@ -18,7 +18,8 @@ private slots:
         QTest::newRow("generation 10") << 10 << 0.25 << " 10" + gap + "0.250" + gap + "0.750";
         QTest::newRow("generation 99") << 99 << 1.0 << " 99" + gap + "1.000" + gap + "0.000";
         QTest::newRow("generation 100") << 100 << 0.0 << "100" + gap + "0.000" + gap + "1.000";
-        QTest::newRow("p and q rounded apart") << 150 << 0.3335 << "150" + gap + "0.334" + gap + "0.666";
+        QTest::newRow("p and q rounded apart")
+            << 150 << 0.3335 << "150" + gap + "0.334" + gap + "0.666";
     }
     void alleleLinePadsTheGeneration() {
         QFETCH(int, generation);
