@@ -1,4 +1,4 @@
-#include "common/german_translation.h"
+#include "main_window_driver.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/picture_box.h"
 #include "modal_answer.h"
@@ -51,40 +51,18 @@ bool enabled(QObject *command) {
     return command->property("enabled").toBool();
 }
 
-// Opens "Eingabe ..." and leaves the dialog with OK, after `adjust` has set its controls.
-void enterStartValues(TForm1 &form, std::function<void(Tdia_zygora1 &)> adjust = {}) {
-    answerNextModal([adjust](QWidget *modal) {
-        auto *dialog = qobject_cast<Tdia_zygora1 *>(modal);
-        if (adjust)
-            adjust(*dialog);
-        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
-    });
-    form.Eingabe1->trigger();
-}
-
-// A run in which p stays 0.5: drift off, nothing else acting.
-void enterConstantRun(TForm1 &form) {
-    enterStartValues(form, [](Tdia_zygora1 &d) { d.CheckBox1->setChecked(false); });
-}
-
 } // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    ShownMainWindow window;
+    std::unique_ptr<TForm1> &form = window.form;
 
 private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() {
-        form->Ende1->trigger();
-        form.reset();
-    }
+    void init() { QVERIFY(window.open()); }
+    void cleanup() { window.close(); }
 
     void startsWithTheDefaults() {
         QCOMPARE(form->windowTitle(), "  Zygora 1.06");
@@ -476,10 +454,6 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    QTranslator translator;
-    installGermanQtTranslation(translator);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runWithGermanQt<MainWindowTest>(argc, argv);
 }
 #include "tst_main_window.moc"

@@ -1,8 +1,6 @@
 #include "appearance/chart_style_file.h"
-#include "common/german_translation.h"
 #include "file_test_support.h"
-#include "mainwindow/main_window.h"
-#include "modal_answer.h"
+#include "main_window_driver.h"
 #include "startvalues/start_value_dialog.h"
 #include "startvalues/start_value_file.h"
 
@@ -63,31 +61,18 @@ class MainWindowFilesTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    ShownMainWindow window;
+    std::unique_ptr<TForm1> &form = window.form;
     std::unique_ptr<QTemporaryDir> folder;
 
     QString pathOf(const QString &name) const { return folder->filePath(name); }
 
-    void runConstant() {
-        answerNextModal([](QWidget *modal) {
-            auto *dialog = qobject_cast<Tdia_zygora1 *>(modal);
-            dialog->CheckBox1->setChecked(false);
-            dialog->OKBtn->click();
-        });
-        form->Eingabe1->trigger();
-    }
-
 private slots:
     void init() {
         folder = std::make_unique<QTemporaryDir>();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(window.open());
     }
-    void cleanup() {
-        form->Ende1->trigger();
-        form.reset();
-    }
+    void cleanup() { window.close(); }
 
     void savingWritesTheLiveStartValuesAndNamesTheFile() {
         form->Intermedir1->trigger();
@@ -108,7 +93,7 @@ private slots:
     }
 
     void loadingTakesTheFileAndComputesWithoutDrawing() {
-        runConstant();
+        enterConstantRun(*form);
         StartValues stored = defaultStartValues();
         stored.generationCount = 120;
         stored.populationSize = 20; // safe, though outside the dialog's range
@@ -154,7 +139,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        runConstant();
+        enterConstantRun(*form);
         const QImage picture = form->picture();
         const GenerationHistory history = form->runState.history;
         QVERIFY(writeFile(pathOf("kaputt.zgp"), bytes));
@@ -174,7 +159,7 @@ private slots:
     }
 
     void chartStyleRoundTripRedrawsTheAlleleChart() {
-        runConstant();
+        enterConstantRun(*form);
         form->chartStyle.colorA = 0x0000FF00; // green
         chooseFile(pathOf("gruen"));
         form->Speichern1->trigger();
@@ -220,10 +205,6 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    QTranslator translator;
-    installGermanQtTranslation(translator);
-    MainWindowFilesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runWithGermanQt<MainWindowFilesTest>(argc, argv);
 }
 #include "tst_main_window_files.moc"

@@ -6,8 +6,8 @@
 // ZYGORA_MONKEY_ACTIONS  how many actions at most
 // ZYGORA_MONKEY_SECONDS  how long at most; the run ends sound at whichever limit comes first
 // ZYGORA_MONKEY_TRACE    set to 1 to print each action and answer as it happens
-#include "common/german_translation.h"
 #include "common/qt_text.h"
+#include "main_window_driver.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/picture_box.h"
 #include "mainwindow/picture_size.h"
@@ -382,11 +382,7 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false); // the monkey opens a new window instead
-    QTranslator translator;
-    installGermanQtTranslation(translator);
-    MonkeyTest test;
-    return QTest::qExec(&test, argc, argv);
+    // The monkey opens a new window when one ends, so the application must not quit then.
+    return runWithGermanQt<MonkeyTest>(argc, argv, false);
 }
 #include "tst_monkey.moc"

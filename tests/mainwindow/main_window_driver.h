@@ -1,0 +1,57 @@
+#pragma once
+
+// Driving the main window in tests as a user would.
+
+#include "common/german_translation.h"
+#include "mainwindow/main_window.h"
+#include "modal_answer.h"
+#include "startvalues/start_value_dialog.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// A main window shown as at start-up; `close()` ends it at once, without the closing question.
+struct ShownMainWindow {
+    std::unique_ptr<TForm1> form;
+
+    bool open() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        return QTest::qWaitForWindowExposed(form.get());
+    }
+    void close() {
+        form->Ende1->trigger();
+        form.reset();
+    }
+};
+
+// Opens "Eingabe ..." and leaves the dialog with OK, after `adjust` has set its controls.
+inline void enterStartValues(TForm1 &form, std::function<void(Tdia_zygora1 &)> adjust = {}) {
+    answerNextModal([adjust](QWidget *modal) {
+        auto *dialog = qobject_cast<Tdia_zygora1 *>(modal);
+        if (adjust)
+            adjust(*dialog);
+        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    });
+    form.Eingabe1->trigger();
+}
+
+// A run in which p stays 0.5: drift off, nothing else acting.
+inline void enterConstantRun(TForm1 &form) {
+    enterStartValues(form, [](Tdia_zygora1 &d) { d.CheckBox1->setChecked(false); });
+}
+
+// Runs a test object with Qt's own dialogs in German, as the program has them.
+template <typename Test> int runWithGermanQt(int argc, char *argv[], bool quitOnLastWindow = true) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
+    QTranslator translator;
+    installGermanQtTranslation(translator);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
