@@ -23,10 +23,8 @@ void drawDisk(QPainter &painter) {
 }
 
 void drawSliders(QPainter &painter) {
-    painter.setBrush(QColor(230, 230, 230));
-    for (int y : {4, 10, 16}) {
+    for (int y : {4, 10, 16})
         painter.drawLine(3, y, 17, y);
-    }
     painter.setBrush(QColor(70, 110, 190));
     painter.drawRect(5, 2, 3, 4);
     painter.drawRect(12, 8, 3, 4);
