@@ -1,6 +1,6 @@
 #include "bench_application.h"
+#include "canvas/qt_canvas.h"
 #include "charts/charts.h"
-#include "charts/qt_canvas.h"
 #include "mainwindow/picture_size.h"
 #include "simulation/drift_draws.h"
 #include "simulation/generation_step.h"
@@ -40,10 +40,10 @@ void BM_Chart(benchmark::State &state) {
 }
 
 void BM_AlleleChart(benchmark::State &state) {
-    BM_Chart<zygora::DrawAlleleChart>(state);
+    BM_Chart<zygora::drawAlleleChart>(state);
 }
 void BM_GenotypeChart(benchmark::State &state) {
-    BM_Chart<zygora::DrawGenotypeChart>(state);
+    BM_Chart<zygora::drawGenotypeChart>(state);
 }
 
 BENCHMARK(BM_AlleleChart)->Args({792, 550})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);

@@ -3,8 +3,10 @@
 #include "appearance/colour_button_pictures.h"
 #include "appearance/preview_picture.h"
 #include "appearance/spin_button.h"
+#include "canvas/qt_color.h"
 #include "common/button_pictures.h"
 #include "common/dialog_look.h"
+#include "common/qt_text.h"
 
 #include <QColorDialog>
 #include <QFrame>
@@ -24,11 +26,6 @@ constexpr std::array<ButtonPicture, styleRowCount> rowPictures{
     ButtonPicture::ThreeCurves, ButtonPicture::ThreeCurves,    ButtonPicture::ThreeCurves,
     ButtonPicture::Axes,        ButtonPicture::AxesWithNumber,
 };
-
-Color toColor(const QColor &colour) {
-    return static_cast<Color>(colour.red()) | static_cast<Color>(colour.green()) << 8 |
-           static_cast<Color>(colour.blue()) << 16;
-}
 
 QPushButton *addButton(QWidget *parent, const QString &name, const QIcon &picture,
                        const QString &text, const QRect &geometry) {
@@ -118,7 +115,7 @@ void TEinstellungen::showEvent(QShowEvent *event) {
 void TEinstellungen::FormActivate() {
     working_ = style_;
     for (int row = 0; row < styleRowCount; ++row) {
-        rows_[row].colourButton->setText(QString::fromStdString(styleRowCaption(row, mode_)));
+        rows_[row].colourButton->setText(qText(styleRowCaption(row, mode_)));
         if (rows_[row].widthField != nullptr)
             showWidth(row);
         drawPreview(row);
@@ -131,7 +128,7 @@ void TEinstellungen::BitBtnClick(int row) {
     Color &colour = working_.*styleRows[row].color;
     if (chooser.exec() == QDialog::Accepted) {
         lastConfirmedColour_ = chooser.selectedColor();
-        colour = toColor(lastConfirmedColour_);
+        colour = fromQColor(lastConfirmedColour_);
     }
     PreviewPicture &preview = *rows_[row].preview;
     redrawPreviewSample(preview.canvas(), styleRows[row].preview, colour);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/qt_canvas.h"
+#include "canvas/qt_canvas.h"
 
 #include <QWidget>
 
@@ -11,7 +11,6 @@ public:
     PreviewPicture(QSize size, QWidget *parent = nullptr);
 
     zygora::Canvas &canvas() { return canvas_; }
-    const QImage &image() const { return canvas_.image(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

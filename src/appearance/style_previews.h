@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appearance/chart_style.h"
-#include "charts/canvas.h"
+#include "canvas/canvas.h"
 
 namespace zygora {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "appearance/chart_style.h"
+#include "canvas/qt_canvas.h"
 #include "charts/charts.h"
-#include "charts/qt_canvas.h"
 #include "simulation/drift_draws.h"
 #include "simulation/run_state.h"
 #include "startvalues/start_value_file.h"

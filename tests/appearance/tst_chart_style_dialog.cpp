@@ -1,5 +1,7 @@
 #include "appearance/chart_style_dialog.h"
 
+#include "canvas/qt_color.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -17,7 +19,7 @@ using namespace zygora;
 namespace {
 
 QRgb rgbOf(Color color) {
-    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    return toQColor(color).rgb();
 }
 
 // Every value different from the defaults and from each other.

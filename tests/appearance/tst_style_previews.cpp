@@ -1,6 +1,6 @@
 #include "appearance/style_previews.h"
 
-#include "charts/recording_canvas.h"
+#include "canvas/recording_canvas.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "canvas/recording_canvas.h"
 #include "charts/charts.h"
-#include "recording_canvas.h"
 
 #include <string_view>
 #include <vector>

@@ -1,6 +1,7 @@
+#include "canvas/pixel_colours.h"
+#include "canvas/qt_canvas.h"
 #include "chart_scene_fixture.h"
 #include "charts/chart_frame.h"
-#include "charts/qt_canvas.h"
 
 #include <QtTest>
 
@@ -8,19 +9,12 @@ using namespace zygora;
 
 namespace {
 
-constexpr QRgb white = 0xFFFFFFFF;
-constexpr QRgb black = 0xFF000000;
-constexpr QRgb red = 0xFFFF0000;
-constexpr QRgb blue = 0xFF0000FF;
-constexpr QRgb fuchsia = 0xFFFF00FF;
-constexpr QRgb yellow = 0xFFFFFF00;
-
 QImage paint(const SceneInputs &inputs, bool genotypes) {
     QtCanvas canvas(QSize(inputs.pictureWidth, inputs.pictureHeight));
     if (genotypes)
-        DrawGenotypeChart(canvas, inputs.scene());
+        drawGenotypeChart(canvas, inputs.scene());
     else
-        DrawAlleleChart(canvas, inputs.scene());
+        drawAlleleChart(canvas, inputs.scene());
     return canvas.image();
 }
 
@@ -125,7 +119,7 @@ private slots:
         QCOMPARE(canvas.image().pixel(300, 0), black);
         QCOMPARE(canvas.image().pixel(300, 1), white);
 
-        DrawAlleleChart(canvas, inputs.scene());
+        drawAlleleChart(canvas, inputs.scene());
         ClearPicture(canvas, inputs.style, 713, 440);
         for (int row = 0; row < 3; ++row)
             QCOMPARE(canvas.image().pixel(300, row), black);

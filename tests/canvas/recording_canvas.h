@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/canvas.h"
+#include "canvas/canvas.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearance/chart_style.h"
+#include "canvas/color.h"
 
 #include <string_view>
 

@@ -1,4 +1,7 @@
-#include "charts/qt_canvas.h"
+#include "canvas/qt_canvas.h"
+
+#include "canvas/qt_color.h"
+#include "common/qt_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,11 +14,6 @@
 namespace zygora {
 
 namespace {
-
-QColor toQColor(Color color) {
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
-}
 
 QFont defaultCanvasFont() {
     QFont font(QStringLiteral("Sans Serif"), 8);
@@ -107,7 +105,7 @@ void QtCanvas::lineTo(int x, int y) {
 }
 
 void QtCanvas::textOut(int x, int y, std::string_view text) {
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString string = qText(text);
     QPainter *painter = this->painter();
     if (!painter)
         return;

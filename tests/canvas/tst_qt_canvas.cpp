@@ -1,4 +1,5 @@
-#include "charts/qt_canvas.h"
+#include "canvas/pixel_colours.h"
+#include "canvas/qt_canvas.h"
 
 #include <QtTest>
 
@@ -7,11 +8,6 @@
 using namespace zygora;
 
 namespace {
-
-constexpr QRgb white = 0xFFFFFFFF;
-constexpr QRgb black = 0xFF000000;
-constexpr QRgb red = 0xFFFF0000;
-constexpr QRgb blue = 0xFF0000FF;
 
 QRgb pixel(const QtCanvas &canvas, int x, int y) {
     return canvas.image().pixel(x, y);
