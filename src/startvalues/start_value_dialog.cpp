@@ -5,6 +5,7 @@
 #include "common/dialog_look.h"
 #include "common/number_text.h"
 #include "common/qt_text.h"
+#include "startvalues/start_value_steps.h"
 #include "startvalues/start_value_texts.h"
 
 #include <QCheckBox>
@@ -14,16 +15,11 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 QFont pixelFont(int pixelSize, bool bold) {
     return dialogFont("MS Sans Serif", pixelSize, bold);
-}
-
-int roundedPosition(double value) {
-    return static_cast<int>(std::lrint(value));
 }
 
 } // namespace
@@ -160,14 +156,14 @@ void Tdia_zygora1::FormActivate() {
     const zygora::StartValues &values = runState_.startValues;
     moveBar(ScrollBar1, values.populationSize);
     Label3->setText(QString::number(values.populationSize));
-    moveBar(ScrollBar2, roundedPosition(values.initialFrequency * 100.0));
+    moveBar(ScrollBar2, zygora::frequencySteps(values.initialFrequency));
     Label5->setText(qText(zygora::fixedText(values.initialFrequency, 3)));
     Label7->setText(qText(zygora::fixedText(1.0 - values.initialFrequency, 3)));
     moveBar(ScrollBar3, values.generationCount);
     Label9->setText(QString::number(values.generationCount));
-    moveBar(ScrollBar4, roundedPosition(values.mutationAB * 10.0));
+    moveBar(ScrollBar4, zygora::mutationSteps(values.mutationAB));
     Label11->setText(qText(zygora::rateText(values.mutationAB)));
-    moveBar(ScrollBar5, roundedPosition(values.mutationBA * 10.0));
+    moveBar(ScrollBar5, zygora::mutationSteps(values.mutationBA));
     Label13->setText(qText(zygora::rateText(values.mutationBA)));
     moveBar(ScrollBar6, values.fitnessAA);
     Label15->setText(qText(zygora::percentText(values.fitnessAA)));
@@ -185,7 +181,7 @@ void Tdia_zygora1::ScrollBar1Change() {
 }
 
 void Tdia_zygora1::ScrollBar2Change() {
-    const double p = ScrollBar2->value() / 100.0;
+    const double p = zygora::frequencyFromSteps(ScrollBar2->value());
     Label5->setText(qText(zygora::fixedText(p, 3)));
     Label7->setText(qText(zygora::fixedText(1.0 - p, 3)));
 }
@@ -196,11 +192,11 @@ void Tdia_zygora1::ScrollBar3Change() {
 }
 
 void Tdia_zygora1::ScrollBar4Change() {
-    Label11->setText(qText(zygora::rateText(ScrollBar4->value() / 10.0)));
+    Label11->setText(qText(zygora::rateText(zygora::mutationFromSteps(ScrollBar4->value()))));
 }
 
 void Tdia_zygora1::ScrollBar5Change() {
-    Label13->setText(qText(zygora::rateText(ScrollBar5->value() / 10.0)));
+    Label13->setText(qText(zygora::rateText(zygora::mutationFromSteps(ScrollBar5->value()))));
 }
 
 void Tdia_zygora1::ScrollBar6Change() {
@@ -246,10 +242,10 @@ void Tdia_zygora1::CheckBox1Click() {
 void Tdia_zygora1::OKBtnClick() {
     zygora::StartValues &values = runState_.startValues;
     values.populationSize = ScrollBar1->value();
-    values.initialFrequency = ScrollBar2->value() / 100.0;
+    values.initialFrequency = zygora::frequencyFromSteps(ScrollBar2->value());
     values.generationCount = ScrollBar3->value();
-    values.mutationAB = ScrollBar4->value() / 10.0;
-    values.mutationBA = ScrollBar5->value() / 10.0;
+    values.mutationAB = zygora::mutationFromSteps(ScrollBar4->value());
+    values.mutationBA = zygora::mutationFromSteps(ScrollBar5->value());
     values.fitnessAA = ScrollBar6->value();
     values.fitnessAB = ScrollBar7->value();
     values.fitnessBB = ScrollBar8->value();

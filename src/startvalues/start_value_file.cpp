@@ -4,9 +4,9 @@
 #include "common/io_error_text.h"
 #include "common/little_endian.h"
 #include "common/number_text.h"
+#include "startvalues/start_value_steps.h"
 #include "startvalues/start_value_texts.h"
 
-#include <cmath>
 #include <optional>
 
 namespace zygora {
@@ -25,8 +25,6 @@ constexpr std::size_t fitnessABOffset = 32;
 constexpr std::size_t fitnessBBOffset = 36;
 constexpr std::size_t selectionStartOffset = 40;
 
-constexpr double frequencyScale = 100.0;             // the start frequency is kept in hundredths
-constexpr double mutationScale = 10.0;               // the rates are kept in tenths of a percent
 constexpr std::int32_t largestFrequencyRecord = 100; // p = 1
 constexpr std::int32_t largestMutationRecord = 1000; // 100 % per generation
 
@@ -43,10 +41,6 @@ struct StoredRecords {
     std::int32_t fitnessBB;
     std::int32_t selectionStart;
 };
-
-std::int32_t rounded(double value) {
-    return static_cast<std::int32_t>(std::lrint(value));
-}
 
 StartValueFileRefusal unreadable(IoErrorKind kind) {
     return {StartValueFileFault::Unreadable, ioErrorText({kind, 0})};
@@ -66,7 +60,9 @@ std::string unsafeValueText(std::string_view name, const std::string &value,
 // selection start beyond the dialog's ranges are safe and pass.
 std::optional<std::string> unsafeValue(const StoredRecords &r, InheritanceMode mode) {
     const StartValueCaptions captions = startValueCaptions(mode);
-    const auto mutationText = [](std::int32_t record) { return rateText(record / mutationScale); };
+    const auto mutationText = [](std::int32_t record) {
+        return rateText(mutationFromSteps(record));
+    };
     const auto isMutationRecord = [](std::int32_t record) {
         return record >= 0 && record <= largestMutationRecord;
     };
@@ -74,8 +70,8 @@ std::optional<std::string> unsafeValue(const StoredRecords &r, InheritanceMode m
     if (r.population < 1)
         return unsafeValueText("Größe der Population", std::to_string(r.population), "ab 1");
     if (r.frequency < 0 || r.frequency > largestFrequencyRecord)
-        return unsafeValueText("Rel. Allelfrequenz p", fixedText(r.frequency / frequencyScale, 2),
-                               "0.00 bis 1.00");
+        return unsafeValueText("Rel. Allelfrequenz p",
+                               fixedText(frequencyFromSteps(r.frequency), 2), "0.00 bis 1.00");
     if (r.generations < 1 || r.generations > maxGenerations)
         return unsafeValueText("Anzahl Generationen", std::to_string(r.generations),
                                "1 bis " + std::to_string(maxGenerations));
@@ -111,10 +107,10 @@ StartValueFileBytes encodeStartValueFile(const StartValues &values, InheritanceM
     writeLittleEndian32(bytes, markOffset, startValueFileMark);
     put(modeOffset, mode == InheritanceMode::DominantRecessive ? 0 : 1);
     put(populationOffset, values.populationSize);
-    put(frequencyOffset, rounded(values.initialFrequency * frequencyScale));
+    put(frequencyOffset, frequencySteps(values.initialFrequency));
     put(generationsOffset, values.generationCount);
-    put(mutationABOffset, rounded(values.mutationAB * mutationScale));
-    put(mutationBAOffset, rounded(values.mutationBA * mutationScale));
+    put(mutationABOffset, mutationSteps(values.mutationAB));
+    put(mutationBAOffset, mutationSteps(values.mutationBA));
     put(fitnessAAOffset, values.fitnessAA);
     put(fitnessABOffset, values.fitnessAB);
     put(fitnessBBOffset, values.fitnessBB);
@@ -147,10 +143,10 @@ StartValueFileReading decodeStartValueFile(std::span<const std::uint8_t> bytes) 
     StartValueFileContent content;
     content.mode = mode;
     content.values.populationSize = records.population;
-    content.values.initialFrequency = records.frequency / frequencyScale;
+    content.values.initialFrequency = frequencyFromSteps(records.frequency);
     content.values.generationCount = records.generations;
-    content.values.mutationAB = records.mutationAB / mutationScale;
-    content.values.mutationBA = records.mutationBA / mutationScale;
+    content.values.mutationAB = mutationFromSteps(records.mutationAB);
+    content.values.mutationBA = mutationFromSteps(records.mutationBA);
     content.values.fitnessAA = records.fitnessAA;
     content.values.fitnessAB = records.fitnessAB;
     content.values.fitnessBB = records.fitnessBB;
