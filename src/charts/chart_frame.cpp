@@ -41,7 +41,7 @@ void drawGridLine(Canvas &canvas, int fromX, int fromY, int toX, int toY) {
 
 void drawGenerationTicks(Canvas &canvas, const ChartGeometry &g, int generationCount, double scaleX,
                          bool gridLines) {
-    const int step = TickStep(generationCount);
+    const int step = tickStep(generationCount);
     for (int generation = 0; generation <= generationCount; generation += step) {
         // Truncated from the exact product, never from a product rounded to a double.
         const int x = g.originX + static_cast<int>(static_cast<long double>(generation) *
@@ -73,7 +73,7 @@ ChartGeometry GetChartGeometry(int windowWidth, int windowHeight) {
     return {margin, lengthY + margin, lengthX, lengthY};
 }
 
-int TickStep(int generationCount) {
+int tickStep(int generationCount) {
     if (generationCount < 1 || generationCount > 400)
         return 0;
     if (generationCount <= 10)
@@ -95,7 +95,7 @@ void ClearPicture(Canvas &canvas, const ChartStyle &style, int pictureWidth, int
 
 void DrawChartFrame(Canvas &canvas, const ChartStyle &style, const ChartGeometry &geometry,
                     int generationCount, double scaleX, std::string_view title, bool gridLines) {
-    if (TickStep(generationCount) == 0)
+    if (tickStep(generationCount) == 0)
         return;
     canvas.setPenColor(style.colorAxes);
     canvas.setFontColor(style.colorText);
@@ -109,7 +109,7 @@ void DrawChartFrame(Canvas &canvas, const ChartStyle &style, const ChartGeometry
     drawFrequencyTicks(canvas, geometry, gridLines);
 }
 
-void DrawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view label) {
+void drawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view label) {
     const int left = 205 + 80 * slot;
     canvas.setPenColor(color);
     canvas.setPenWidth(legendPenWidth);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appearance/chart_style.h"
-#include "charts/canvas.h"
+#include "canvas/canvas.h"
 
 #include <string_view>
 
@@ -19,7 +19,7 @@ struct ChartGeometry {
 ChartGeometry GetChartGeometry(int windowWidth, int windowHeight);
 
 // Generations between two ticks of the x axis; 0 for counts outside 1..400, which have none.
-int TickStep(int generationCount);
+int tickStep(int generationCount);
 
 // Fills the picture with the background, outlined in black with the pen width left on the
 // canvas by the last drawing.
@@ -33,6 +33,6 @@ void DrawChartFrame(Canvas &canvas, const ChartStyle &style, const ChartGeometry
 
 // Legend entry number slot (0, 1, 2 from the left): a short wide line and "h" followed by the
 // label of the allele or genotype, such as "h(A)".
-void DrawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view label);
+void drawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view label);
 
 } // namespace zygora

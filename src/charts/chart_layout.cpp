@@ -4,18 +4,18 @@
 
 namespace zygora {
 
-int ToPixel(long double wholePixels) {
+int toPixel(long double wholePixels) {
     constexpr long double limit = 1000000;
     return static_cast<int>(std::clamp(wholePixels, -limit, limit));
 }
 
-bool IsChartableGenerationCount(int generationCount) {
-    return TickStep(generationCount) != 0 && generationCount <= maxGenerations;
+bool isChartableGenerationCount(int generationCount) {
+    return tickStep(generationCount) != 0 && generationCount <= maxGenerations;
 }
 
-std::optional<ChartLayout> BeginChart(Canvas &canvas, const ChartScene &scene,
+std::optional<ChartLayout> beginChart(Canvas &canvas, const ChartScene &scene,
                                       std::string_view title) {
-    if (!IsChartableGenerationCount(scene.generationCount))
+    if (!isChartableGenerationCount(scene.generationCount))
         return std::nullopt;
     ClearPicture(canvas, scene.style, scene.pictureWidth, scene.pictureHeight);
     const ChartGeometry geometry = GetChartGeometry(scene.windowWidth, scene.windowHeight);
@@ -25,6 +25,11 @@ std::optional<ChartLayout> BeginChart(Canvas &canvas, const ChartScene &scene,
     DrawChartFrame(canvas, scene.style, geometry, scene.generationCount, layout.scaleX, title,
                    scene.gridLines);
     return layout;
+}
+
+void beginCurve(Canvas &canvas, int slot, const CurveLook &look) {
+    drawLegendEntry(canvas, slot, look.color, look.label);
+    canvas.setPenWidth(look.width);
 }
 
 } // namespace zygora

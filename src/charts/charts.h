@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appearance/chart_style.h"
-#include "charts/canvas.h"
+#include "canvas/canvas.h"
 #include "simulation/run_state.h"
 
 namespace zygora {
@@ -19,14 +19,14 @@ struct ChartScene {
 
 // Whether a run of this many generations can be charted: it needs a tick step and must lie
 // within the history. The charts draw nothing at all for other counts.
-bool IsChartableGenerationCount(int generationCount);
+bool isChartableGenerationCount(int generationCount);
 
 // The picture cleared, the frame, and the relative frequencies of both alleles from
 // generation 0 on, each curve after its legend entry. Leaves the pen at widthB.
-void DrawAlleleChart(Canvas &canvas, const ChartScene &scene);
+void drawAlleleChart(Canvas &canvas, const ChartScene &scene);
 
 // The picture cleared, the frame, and the Hardy-Weinberg frequencies of the three genotypes
 // from generation 1 on, each curve after its legend entry. Leaves the pen at widthBB.
-void DrawGenotypeChart(Canvas &canvas, const ChartScene &scene);
+void drawGenotypeChart(Canvas &canvas, const ChartScene &scene);
 
 } // namespace zygora

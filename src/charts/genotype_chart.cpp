@@ -1,7 +1,6 @@
 #include "charts/chart_layout.h"
 
 #include <cmath>
-#include <string_view>
 
 namespace zygora {
 
@@ -9,7 +8,7 @@ namespace {
 
 // A product chain formed with extended precision, rounded to a double, then truncated.
 int truncatedHeight(long double exactHeight) {
-    return ToPixel(std::trunc(static_cast<double>(exactHeight)));
+    return toPixel(std::trunc(static_cast<double>(exactHeight)));
 }
 
 int heightAA(double scaleY, double p) {
@@ -26,9 +25,7 @@ int heightBB(double scaleY, double p) {
 }
 
 struct GenotypeCurve {
-    Color color;
-    int width;
-    std::string_view label;
+    CurveLook look;
     int (*height)(double scaleY, double p);
     int lift; // raises every point after the first, so equal curves stay apart
 };
@@ -36,10 +33,9 @@ struct GenotypeCurve {
 void drawCurve(Canvas &canvas, const ChartLayout &layout, const ChartScene &scene,
                const GenotypeCurve &curve) {
     const ChartGeometry &g = layout.geometry;
-    const auto &frequencyA = scene.history.frequencyA;
     for (int generation = 1; generation <= scene.generationCount; ++generation) {
         const int x = g.originX + static_cast<int>(generation * layout.scaleX);
-        const int y = g.originY - curve.height(layout.scaleY, frequencyA[generation]);
+        const int y = g.originY - curve.height(layout.scaleY, frequencyAt(scene, generation));
         if (generation == 1)
             canvas.moveTo(x, y);
         else
@@ -49,21 +45,20 @@ void drawCurve(Canvas &canvas, const ChartLayout &layout, const ChartScene &scen
 
 } // namespace
 
-void DrawGenotypeChart(Canvas &canvas, const ChartScene &scene) {
-    const auto layout = BeginChart(canvas, scene, "Relative Genotypfrequenzen");
+void drawGenotypeChart(Canvas &canvas, const ChartScene &scene) {
+    const auto layout = beginChart(canvas, scene, "Relative Genotypfrequenzen");
     if (!layout)
         return;
     const ChartStyle &style = scene.style;
     const GenotypeLabels labels = genotypeLabels(scene.mode);
     const GenotypeCurve curves[] = {
-        {style.colorAA, style.widthAA, labels.labelAA, heightAA, 0},
-        {style.colorAB, style.widthAB, labels.labelAB, heightAB, 1},
-        {style.colorBB, style.widthBB, labels.labelBB, heightBB, 2},
+        {{style.colorAA, style.widthAA, labels.labelAA}, heightAA, 0},
+        {{style.colorAB, style.widthAB, labels.labelAB}, heightAB, 1},
+        {{style.colorBB, style.widthBB, labels.labelBB}, heightBB, 2},
     };
     for (int slot = 0; slot < 3; ++slot) {
         const GenotypeCurve &curve = curves[slot];
-        DrawLegendEntry(canvas, slot, curve.color, curve.label);
-        canvas.setPenWidth(curve.width);
+        beginCurve(canvas, slot, curve.look);
         drawCurve(canvas, *layout, scene, curve);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "common/button_pictures.h"
 #include "common/dialog_look.h"
+#include "common/qt_text.h"
+#include "common/version.h"
 #include "info/program_icon.h"
 
 #include <QEvent>
@@ -34,7 +36,7 @@ Tdia_zygora2::Tdia_zygora2(QWidget *parent) : QDialog(parent, Qt::Tool) {
 
     const QFont bold11 = dialogFont(labelFamily, 11, true);
     addLabel(Panel1, "ProductName", "Zygora", {105, 16}, dialogFont(labelFamily, 20, true));
-    addLabel(Panel1, "Version", "Version 1.06", {139, 48}, bold11);
+    addLabel(Panel1, "Version", "Version " + qText(zygora::programVersion), {139, 48}, bold11);
     addLabel(Panel1, "Comments", "Simulation  evolutiver Vorgänge in einer Population", {26, 80},
              bold11);
     addLabel(Panel1, "Label2", "Copyright © 2006–2026 Zygora-Entwickler", {95, 112}, bold11);

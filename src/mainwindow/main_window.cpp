@@ -2,6 +2,7 @@
 
 #include "appearance/chart_style_dialog.h"
 #include "common/qt_text.h"
+#include "common/version.h"
 #include "info/info_dialog.h"
 #include "mainwindow/picture_box.h"
 #include "mainwindow/picture_size.h"
@@ -45,7 +46,7 @@ QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption) {
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), canvas_(QSize(1, 1)) {
     setObjectName("Form1");
-    setWindowTitle("  Zygora 1.06");
+    setWindowTitle("  Zygora " + qText(zygora::programVersion));
     setOuterGeometry(QRect(4, 6, 792, 550));
     setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(new QWidget(this));

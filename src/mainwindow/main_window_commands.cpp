@@ -105,14 +105,14 @@ zygora::ChartScene TForm1::chartScene() const {
 void TForm1::GrafikAllelfrequenzen2Click() {
     if (!resultsExist())
         return;
-    zygora::DrawAlleleChart(canvas_, chartScene());
+    zygora::drawAlleleChart(canvas_, chartScene());
     Image1->update();
 }
 
 void TForm1::DrawGenotypeChart() {
     if (!resultsExist())
         return;
-    zygora::DrawGenotypeChart(canvas_, chartScene());
+    zygora::drawGenotypeChart(canvas_, chartScene());
     Image1->update();
 }
 

@@ -11,18 +11,18 @@ std::array<std::string, statusPanelCount> statusBarTexts(const StartValues &valu
         texts[i] = statusPanels[i].fixedText;
 
     const bool intermediate = mode == InheritanceMode::Intermediate;
-    texts[16] = values.driftEnabled ? "Ja" : "Nein";
-    texts[1] = intermediate ? "A->B" : "A->a";
-    texts[3] = intermediate ? "B->A" : "a->A";
-    texts[6] = "AA";
-    texts[8] = intermediate ? "AB" : "Aa";
-    texts[10] = intermediate ? "BB" : "aa";
-    texts[2] = rateText(values.mutationAB);
-    texts[4] = rateText(values.mutationBA);
-    texts[7] = percentText(values.fitnessAA);
-    texts[9] = percentText(values.fitnessAB);
-    texts[11] = percentText(values.fitnessBB);
-    texts[13] = std::to_string(values.selectionStart);
+    texts[panelDriftValue] = values.driftEnabled ? "Ja" : "Nein";
+    texts[panelMutationABName] = intermediate ? "A->B" : "A->a";
+    texts[panelMutationBAName] = intermediate ? "B->A" : "a->A";
+    texts[panelFitnessAAName] = "AA";
+    texts[panelFitnessABName] = intermediate ? "AB" : "Aa";
+    texts[panelFitnessBBName] = intermediate ? "BB" : "aa";
+    texts[panelMutationABRate] = rateText(values.mutationAB);
+    texts[panelMutationBARate] = rateText(values.mutationBA);
+    texts[panelFitnessAAValue] = percentText(values.fitnessAA);
+    texts[panelFitnessABValue] = percentText(values.fitnessAB);
+    texts[panelFitnessBBValue] = percentText(values.fitnessBB);
+    texts[panelSelectionStartValue] = std::to_string(values.selectionStart);
     return texts;
 }
 

@@ -3,12 +3,34 @@
 #include "simulation/run_state.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace zygora {
 
-inline constexpr int statusPanelCount = 17;
+// The panels of the status bar, left to right: fixed captions, the names of the alleles and
+// genotypes in the current mode, and the start values.
+enum StatusPanelId : std::size_t {
+    panelMutationCaption,
+    panelMutationABName,
+    panelMutationABRate,
+    panelMutationBAName,
+    panelMutationBARate,
+    panelFitnessCaption,
+    panelFitnessAAName,
+    panelFitnessAAValue,
+    panelFitnessABName,
+    panelFitnessABValue,
+    panelFitnessBBName,
+    panelFitnessBBValue,
+    panelSelectionStartCaption,
+    panelSelectionStartValue,
+    panelGenerationCaption,
+    panelDriftCaption,
+    panelDriftValue,
+    statusPanelCount
+};
 
 // Fixed look of one status-bar panel.
 struct StatusPanel {

@@ -16,7 +16,7 @@ std::int32_t roundToEven(double value) {
     return static_cast<std::int32_t>(std::lrint(value));
 }
 
-void storeGenotypeCounts(GenerationHistory &history, int g, double population) {
+void storeGenotypeCounts(GenerationHistory &history, std::size_t g, double population) {
     const double p = history.frequencyA[g];
     history.countAA[g] = roundToEven(p * p * population);
     history.countAB[g] = roundToEven(2.0 * p * (1.0 - p) * population);
@@ -71,7 +71,8 @@ void ComputeGenerations(const StartValues &values, bool driftSwitch, const DrawS
     storeGenotypeCounts(history, 0, population);
 
     for (int g = 1; g <= lastGeneration; ++g) {
-        const double previous = history.frequencyA[g - 1];
+        const auto slot = static_cast<std::size_t>(g);
+        const double previous = history.frequencyA[slot - 1];
         double drift = 0.0;
         if (driftSwitch && previous > driftLowerBound && previous < driftUpperBound)
             drift = draw() * (driftScale * previous * 0.1);
@@ -80,8 +81,8 @@ void ComputeGenerations(const StartValues &values, bool driftSwitch, const DrawS
         frequency = (1.0 - u - v) * frequency + v;
         if (g > values.selectionStart)
             frequency = afterSelection(frequency, selection);
-        history.frequencyA[g] = frequency;
-        storeGenotypeCounts(history, g, population);
+        history.frequencyA[slot] = frequency;
+        storeGenotypeCounts(history, slot, population);
     }
 }
 

@@ -30,6 +30,11 @@ std::size_t blanksBeforeCount(std::size_t length) {
     }
 }
 
+// A genotype count, padded with blanks in front by its length.
+std::string padCount(std::string count) {
+    return std::string(blanksBeforeCount(count.size()), ' ') + count;
+}
+
 } // namespace
 
 std::string_view genotypeTableHeading(InheritanceMode mode) {
@@ -42,10 +47,6 @@ std::string alleleTableLine(std::int32_t generation, double frequencyA) {
     const std::string gap(8, ' ');
     return generationText(generation, 3, 1) + gap + fixedText(frequencyA, 3) + gap +
            fixedText(1.0 - frequencyA, 3);
-}
-
-std::string padCount(std::string count) {
-    return std::string(blanksBeforeCount(count.size()), ' ') + count;
 }
 
 std::string genotypeTableLine(std::int32_t generation, std::int32_t countAA, std::int32_t countAB,

@@ -15,9 +15,6 @@ std::string_view genotypeTableHeading(InheritanceMode mode);
 // One line of the allele table: generation, p and q with three decimals each.
 std::string alleleTableLine(std::int32_t generation, double frequencyA);
 
-// A genotype count, padded with blanks in front by its length.
-std::string padCount(std::string count);
-
 // One line of the genotype table: generation and the counts of AA, the heterozygote and aa/BB.
 std::string genotypeTableLine(std::int32_t generation, std::int32_t countAA, std::int32_t countAB,
                               std::int32_t countBB);

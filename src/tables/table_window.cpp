@@ -1,5 +1,7 @@
 #include "tables/table_window.h"
 
+#include "common/qt_text.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,7 +19,7 @@ TableWindow::TableWindow(QWidget *parent)
 }
 
 void TableWindow::appendLine(const std::string &line) {
-    ListBox1->addItem(QString::fromStdString(line));
+    ListBox1->addItem(qText(line));
 }
 
 void TableWindow::hideEvent(QHideEvent *event) {

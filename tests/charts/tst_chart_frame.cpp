@@ -1,5 +1,5 @@
+#include "canvas/recording_canvas.h"
 #include "charts/chart_frame.h"
-#include "recording_canvas.h"
 
 #include <QtTest>
 
@@ -97,7 +97,7 @@ private slots:
     void tickStepFollowsTheGenerationCount() {
         QFETCH(int, generationCount);
         QFETCH(int, step);
-        QCOMPARE(TickStep(generationCount), step);
+        QCOMPARE(tickStep(generationCount), step);
     }
 
     void designFrameWithFiftyGenerations() {
@@ -261,5 +261,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChartFrameTest)
+QTEST_APPLESS_MAIN(ChartFrameTest)
 #include "tst_chart_frame.moc"

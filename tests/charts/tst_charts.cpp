@@ -67,7 +67,7 @@ private slots:
         inputs.history = constantHistory(p);
         inputs.style = distinctWidths();
         RecordingCanvas canvas;
-        DrawAlleleChart(canvas, inputs.scene());
+        drawAlleleChart(canvas, inputs.scene());
         const auto &style = inputs.style;
         verifyLevelCurve(curveAfterLegend(canvas, "h(A)"), 55, rowA, rowA, 618, 50, style.colorA,
                          style.widthA);
@@ -90,7 +90,7 @@ private slots:
         inputs.history = constantHistory(0.5);
         inputs.history.frequencyA[0] = start;
         RecordingCanvas canvas;
-        DrawAlleleChart(canvas, inputs.scene());
+        drawAlleleChart(canvas, inputs.scene());
         const RecordedCurve curveA = curveAfterLegend(canvas, "h(A)");
         const RecordedCurve curveB = curveAfterLegend(canvas, "h(a)");
         QCOMPARE(curveA.startX, 55);
@@ -109,7 +109,7 @@ private slots:
         inputs.pictureWidth = 720;
         inputs.pictureHeight = 480;
         RecordingCanvas canvas;
-        DrawAlleleChart(canvas, inputs.scene());
+        drawAlleleChart(canvas, inputs.scene());
         const auto picture = canvas.rectangles().front();
         QCOMPARE(picture.right, 720);
         QCOMPARE(picture.bottom, 480);
@@ -146,7 +146,7 @@ private slots:
         inputs.history = constantHistory(p);
         inputs.style = distinctWidths();
         RecordingCanvas canvas;
-        DrawGenotypeChart(canvas, inputs.scene());
+        drawGenotypeChart(canvas, inputs.scene());
         const auto &style = inputs.style;
         verifyLevelCurve(curveAfterLegend(canvas, "h(AA)"), 66, startRows[0], rows[0], 618, 49,
                          style.colorAA, style.widthAA);
@@ -161,7 +161,7 @@ private slots:
         inputs.history = constantHistory(0.5);
         inputs.history.frequencyA[0] = 0.3;
         RecordingCanvas canvas;
-        DrawGenotypeChart(canvas, inputs.scene());
+        drawGenotypeChart(canvas, inputs.scene());
         const RecordedCurve curve = curveAfterLegend(canvas, "h(AA)");
         QCOMPARE(curve.startX, 66);
         QCOMPARE(curve.startY, 262);                   // p=0.5, not the 306 of p=0.3
@@ -197,9 +197,9 @@ private slots:
                       : std::vector<Color>{style.colorA, style.colorB};
         RecordingCanvas canvas;
         if (genotypes)
-            DrawGenotypeChart(canvas, inputs.scene());
+            drawGenotypeChart(canvas, inputs.scene());
         else
-            DrawAlleleChart(canvas, inputs.scene());
+            drawAlleleChart(canvas, inputs.scene());
 
         std::vector<Line> samples;
         for (const Line &line : canvas.lines())
@@ -234,7 +234,7 @@ private slots:
         inputs.style.widthBB = 7;
         const int lastWidth = genotypes ? 7 : 5;
         RecordingCanvas canvas;
-        const auto draw = genotypes ? DrawGenotypeChart : DrawAlleleChart;
+        const auto draw = genotypes ? drawGenotypeChart : drawAlleleChart;
         draw(canvas, inputs.scene());
         QCOMPARE(canvas.rectangles().front().penWidth, 1); // a new surface
         QCOMPARE(canvas.penWidth, lastWidth);
@@ -263,10 +263,10 @@ private slots:
         inputs.history = constantHistory(0.5);
         inputs.generationCount = generationCount;
         RecordingCanvas canvas;
-        DrawAlleleChart(canvas, inputs.scene());
-        DrawGenotypeChart(canvas, inputs.scene());
+        drawAlleleChart(canvas, inputs.scene());
+        drawGenotypeChart(canvas, inputs.scene());
         QVERIFY(canvas.calls.empty());
-        QVERIFY(!IsChartableGenerationCount(generationCount));
+        QVERIFY(!isChartableGenerationCount(generationCount));
     }
 
     void damagedFrequenciesLieFarOffThePicture_data() {
@@ -285,11 +285,11 @@ private slots:
         SceneInputs inputs;
         inputs.history = constantHistory(p);
         RecordingCanvas alleles;
-        DrawAlleleChart(alleles, inputs.scene());
+        drawAlleleChart(alleles, inputs.scene());
         QCOMPARE(curveAfterLegend(alleles, "h(A)").lines.back().toY, alleleRows[0]);
         QCOMPARE(curveAfterLegend(alleles, "h(a)").lines.back().toY, alleleRows[1]);
         RecordingCanvas genotypes;
-        DrawGenotypeChart(genotypes, inputs.scene());
+        drawGenotypeChart(genotypes, inputs.scene());
         QCOMPARE(curveAfterLegend(genotypes, "h(AA)").startY, genotypeStartRows[0]);
         QCOMPARE(curveAfterLegend(genotypes, "h(Aa)").startY, genotypeStartRows[1]);
         QCOMPARE(curveAfterLegend(genotypes, "h(aa)").startY, genotypeStartRows[2]);
@@ -300,12 +300,12 @@ private slots:
         inputs.history = constantHistory(0.5);
         inputs.generationCount = maxGenerations;
         RecordingCanvas canvas;
-        DrawAlleleChart(canvas, inputs.scene());
+        drawAlleleChart(canvas, inputs.scene());
         const RecordedCurve curve = curveAfterLegend(canvas, "h(A)");
         QCOMPARE(curve.lines.size(), std::size_t{300});
         QCOMPARE(curve.lines.back().toX, 618);
     }
 };
 
-QTEST_MAIN(ChartsTest)
+QTEST_APPLESS_MAIN(ChartsTest)
 #include "tst_charts.moc"

@@ -39,5 +39,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(IoErrorTextTest)
+QTEST_APPLESS_MAIN(IoErrorTextTest)
 #include "tst_io_error_text.moc"

@@ -12,7 +12,10 @@ namespace {
 QStringList writtenPanels(const StartValues &values, InheritanceMode mode) {
     const auto texts = statusBarTexts(values, mode);
     QStringList written;
-    for (int panel : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 13, 16})
+    for (StatusPanelId panel :
+         {panelMutationABName, panelMutationABRate, panelMutationBAName, panelMutationBARate,
+          panelFitnessAAName, panelFitnessAAValue, panelFitnessABName, panelFitnessABValue,
+          panelFitnessBBName, panelFitnessBBValue, panelSelectionStartValue, panelDriftValue})
         written << QString::fromStdString(texts[panel]);
     return written;
 }
@@ -64,11 +67,11 @@ private slots:
 
     void keepsTheFixedCaptions() {
         const auto texts = statusBarTexts(defaultStartValues(), InheritanceMode::DominantRecessive);
-        QCOMPARE(texts[0], " Mutation ...");
-        QCOMPARE(texts[5], "Rel. reprod. Fitness ...");
-        QCOMPARE(texts[12], "Sel. Beginn");
-        QCOMPARE(texts[14], "Gen.");
-        QCOMPARE(texts[15], "Gendrift");
+        QCOMPARE(texts[panelMutationCaption], " Mutation ...");
+        QCOMPARE(texts[panelFitnessCaption], "Rel. reprod. Fitness ...");
+        QCOMPARE(texts[panelSelectionStartCaption], "Sel. Beginn");
+        QCOMPARE(texts[panelGenerationCaption], "Gen.");
+        QCOMPARE(texts[panelDriftCaption], "Gendrift");
     }
 };
 
