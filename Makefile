@@ -11,8 +11,11 @@ MONKEY_SEED ?= $(shell od -An -N4 -tu4 /dev/urandom | tr -d ' ')
 JOBS        := 2
 OFFSCREEN   := QT_QPA_PLATFORM=offscreen
 MAKEFLAGS   += --no-print-directory
+# Further options for configuring the build, e.g. CMAKE_OPTIONS=-DZYGORA_WARNINGS_AS_ERRORS=ON.
+CMAKE_OPTIONS ?=
+FORMATTED   := $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: all deps configure build run test bench fuzz sanitize monkey
+.PHONY: all deps configure build run test bench fuzz sanitize monkey check-format
 
 all: build
 
@@ -23,7 +26,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) >/dev/null
 
 run: configure
 	@cmake --build $(BUILD_DIR) -j$(JOBS) --target zygora
@@ -79,3 +82,8 @@ fuzz:
 	    fi; \
 	    grep -E '^Done' $$log; \
 	done
+
+# Every tracked source formatted as the project's .clang-format says.
+check-format:
+	@tools/install-deps clang-format
+	@clang-format --dry-run --Werror $(FORMATTED)
