@@ -109,7 +109,7 @@ struct StyleDialog {
 
 } // namespace
 
-class TestChartStyleDialog : public QObject {
+class ChartStyleDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -127,7 +127,7 @@ private slots:
     void previewsPaintTheWorkingStyle();
 };
 
-void TestChartStyleDialog::layout() {
+void ChartStyleDialogTest::layout() {
     StyleDialog f;
     QVERIFY(f.open());
     QCOMPARE(f.dialog.windowTitle(), QString("Einstellungen"));
@@ -148,14 +148,14 @@ void TestChartStyleDialog::layout() {
     QCOMPARE(f.button("CancelBtn")->geometry(), QRect(176, 334, 97, 27));
 }
 
-void TestChartStyleDialog::closingWithoutOkChangesNothing_data() {
+void ChartStyleDialogTest::closingWithoutOkChangesNothing_data() {
     QTest::addColumn<QString>("way");
     QTest::newRow("Abbrechen") << "Abbrechen";
     QTest::newRow("Esc") << "Esc";
     QTest::newRow("close box") << "close box";
 }
 
-void TestChartStyleDialog::closingWithoutOkChangesNothing() {
+void ChartStyleDialogTest::closingWithoutOkChangesNothing() {
     QFETCH(QString, way);
     StyleDialog f;
     const ChartStyle original = f.style;
@@ -187,7 +187,7 @@ void TestChartStyleDialog::closingWithoutOkChangesNothing() {
 }
 
 // Driven through exec(), as the main window shows the dialog.
-void TestChartStyleDialog::okWritesAllThirteenValues() {
+void ChartStyleDialogTest::okWritesAllThirteenValues() {
     StyleDialog f;
     std::array<QColor, 8> chosen;
     for (int i = 0; i < 8; ++i)
@@ -226,7 +226,7 @@ void TestChartStyleDialog::okWritesAllThirteenValues() {
 }
 
 // A chart style file may change the style between two openings.
-void TestChartStyleDialog::openingRefillsFromTheStyle() {
+void ChartStyleDialogTest::openingRefillsFromTheStyle() {
     StyleDialog f;
     QVERIFY(f.open());
     f.dialog.reject();
@@ -244,7 +244,7 @@ void TestChartStyleDialog::openingRefillsFromTheStyle() {
     QVERIFY(f.style == loaded);
 }
 
-void TestChartStyleDialog::spinButtons_data() {
+void ChartStyleDialogTest::spinButtons_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("step");
     QTest::addColumn<int>("expected");
@@ -258,7 +258,7 @@ void TestChartStyleDialog::spinButtons_data() {
     QTest::newRow("Up raises 0 from a file") << 0 << "Up click" << 1;
 }
 
-void TestChartStyleDialog::spinButtons() {
+void ChartStyleDialogTest::spinButtons() {
     QFETCH(int, width);
     QFETCH(QString, step);
     QFETCH(int, expected);
@@ -282,7 +282,7 @@ void TestChartStyleDialog::spinButtons() {
     QCOMPARE(f.style.widthAA, expected);
 }
 
-void TestChartStyleDialog::widthOfNineStepsDownOneAtATime() {
+void ChartStyleDialogTest::widthOfNineStepsDownOneAtATime() {
     StyleDialog f;
     f.style.widthB = 9;
     QVERIFY(f.open());
@@ -299,7 +299,7 @@ void TestChartStyleDialog::widthOfNineStepsDownOneAtATime() {
     }
 }
 
-void TestChartStyleDialog::captionsFollowTheModeAtEachOpening() {
+void ChartStyleDialogTest::captionsFollowTheModeAtEachOpening() {
     StyleDialog f;
     const QStringList common = {"Hintergrund", "Achsen       ", "Beschriftung"};
     const QStringList dominant =
@@ -330,7 +330,7 @@ void TestChartStyleDialog::captionsFollowTheModeAtEachOpening() {
     QCOMPARE(captions(), dominant);
 }
 
-void TestChartStyleDialog::cancelledColourChooserKeepsTheRowColour() {
+void ChartStyleDialogTest::cancelledColourChooserKeepsTheRowColour() {
     StyleDialog f;
     const ChartStyle original = f.style;
     QVERIFY(f.open());
@@ -344,7 +344,7 @@ void TestChartStyleDialog::cancelledColourChooserKeepsTheRowColour() {
     QVERIFY(f.style == original);
 }
 
-void TestChartStyleDialog::colourChooserOpensOnTheLastConfirmedColour() {
+void ChartStyleDialogTest::colourChooserOpensOnTheLastConfirmedColour() {
     StyleDialog f;
     QVERIFY(f.open());
 
@@ -362,7 +362,7 @@ void TestChartStyleDialog::colourChooserOpensOnTheLastConfirmedColour() {
     QCOMPARE(f.chooseColour(4, Qt::red, false), QColor(Qt::blue));
 }
 
-void TestChartStyleDialog::previewsPaintTheWorkingStyle() {
+void ChartStyleDialogTest::previewsPaintTheWorkingStyle() {
     StyleDialog f;
     QVERIFY(f.open());
     const QRgb white = qRgb(255, 255, 255);
@@ -396,5 +396,5 @@ void TestChartStyleDialog::previewsPaintTheWorkingStyle() {
     QCOMPARE(f.sampleLineWidth(5, 0x0000FF00), 5);
 }
 
-QTEST_MAIN(TestChartStyleDialog)
+QTEST_MAIN(ChartStyleDialogTest)
 #include "tst_chart_style_dialog.moc"

@@ -52,7 +52,7 @@ void verifySampleText(const RecordingCanvas::Text &text) {
 
 } // namespace
 
-class TestStylePreviews : public QObject {
+class StylePreviewsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -62,7 +62,7 @@ private slots:
     void sampleAgain();
 };
 
-void TestStylePreviews::wholePreview_data() {
+void StylePreviewsTest::wholePreview_data() {
     QTest::addColumn<PreviewKind>("kind");
     QTest::addColumn<Color>("fill");
     QTest::addColumn<int>("lineWidth"); // 0: no line
@@ -77,7 +77,7 @@ void TestStylePreviews::wholePreview_data() {
     QTest::newRow("text: 120 on white") << PreviewKind::Text << colorWhite << 0 << true;
 }
 
-void TestStylePreviews::wholePreview() {
+void StylePreviewsTest::wholePreview() {
     QFETCH(PreviewKind, kind);
     QFETCH(Color, fill);
     QFETCH(int, lineWidth);
@@ -96,7 +96,7 @@ void TestStylePreviews::wholePreview() {
         verifySampleText(canvas.texts().front());
 }
 
-void TestStylePreviews::sampleAgain_data() {
+void StylePreviewsTest::sampleAgain_data() {
     QTest::addColumn<PreviewKind>("kind");
     QTest::newRow("curve") << PreviewKind::Curve;
     QTest::newRow("background") << PreviewKind::Background;
@@ -105,7 +105,7 @@ void TestStylePreviews::sampleAgain_data() {
 }
 
 // After a colour choice only the sample is drawn again, over the preview as it stands.
-void TestStylePreviews::sampleAgain() {
+void StylePreviewsTest::sampleAgain() {
     QFETCH(PreviewKind, kind);
     RecordingCanvas canvas = usedCanvas();
     drawPreview(canvas, kind, colorBlue, 4);
@@ -133,5 +133,5 @@ void TestStylePreviews::sampleAgain() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestStylePreviews)
+QTEST_APPLESS_MAIN(StylePreviewsTest)
 #include "tst_style_previews.moc"

@@ -8,7 +8,7 @@ using namespace zygora;
 
 Q_DECLARE_METATYPE(zygora::InheritanceMode)
 
-class TestStyleRows : public QObject {
+class StyleRowsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -18,7 +18,7 @@ private slots:
     void widthSteps();
 };
 
-void TestStyleRows::captions_data() {
+void StyleRowsTest::captions_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<InheritanceMode>("mode");
     QTest::addColumn<QString>("caption");
@@ -39,14 +39,14 @@ void TestStyleRows::captions_data() {
     QTest::newRow("text") << 7 << intermediate << "Beschriftung";
 }
 
-void TestStyleRows::captions() {
+void StyleRowsTest::captions() {
     QFETCH(int, row);
     QFETCH(InheritanceMode, mode);
     QFETCH(QString, caption);
     QCOMPARE(QString::fromStdString(styleRowCaption(row, mode)), caption);
 }
 
-void TestStyleRows::widthSteps_data() {
+void StyleRowsTest::widthSteps_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("raised");
     QTest::addColumn<int>("lowered");
@@ -59,7 +59,7 @@ void TestStyleRows::widthSteps_data() {
     QTest::newRow("largest width from a file") << INT_MAX << INT_MAX << INT_MAX - 1;
 }
 
-void TestStyleRows::widthSteps() {
+void StyleRowsTest::widthSteps() {
     QFETCH(int, width);
     QFETCH(int, raised);
     QFETCH(int, lowered);
@@ -67,5 +67,5 @@ void TestStyleRows::widthSteps() {
     QCOMPARE(loweredCurveWidth(width), lowered);
 }
 
-QTEST_APPLESS_MAIN(TestStyleRows)
+QTEST_APPLESS_MAIN(StyleRowsTest)
 #include "tst_style_rows.moc"

@@ -23,7 +23,7 @@ struct OpenInfoDialog {
 
 } // namespace
 
-class TestInfoDialog : public QObject {
+class InfoDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -37,7 +37,7 @@ private slots:
     void closes();
 };
 
-void TestInfoDialog::timerRunsFromCreationAndStopsAtItsFirstTick() {
+void InfoDialogTest::timerRunsFromCreationAndStopsAtItsFirstTick() {
     Tdia_zygora2 dialog;
     auto *timer = dialog.findChild<QTimer *>("Timer1");
     QVERIFY(timer->isActive());
@@ -46,7 +46,7 @@ void TestInfoDialog::timerRunsFromCreationAndStopsAtItsFirstTick() {
     QVERIFY(dialog.findChild<QLabel *>("Label3")->isHidden());
 }
 
-void TestInfoDialog::opensOnOkWithPictureAndHiddenDate() {
+void InfoDialogTest::opensOnOkWithPictureAndHiddenDate() {
     OpenInfoDialog info;
     QVERIFY(QTest::qWaitForWindowActive(&info.dialog));
     QCOMPARE(QApplication::focusWidget(), info.dialog.findChild<QPushButton *>("OKButton"));
@@ -60,7 +60,7 @@ void TestInfoDialog::opensOnOkWithPictureAndHiddenDate() {
     QVERIFY(!zygoraIcon().isNull());
 }
 
-void TestInfoDialog::doubleClickShowsDateForHalfASecond() {
+void InfoDialogTest::doubleClickShowsDateForHalfASecond() {
     OpenInfoDialog info;
     QTRY_VERIFY_WITH_TIMEOUT(!info.timer->isActive(), timerSlack);
 
@@ -74,7 +74,7 @@ void TestInfoDialog::doubleClickShowsDateForHalfASecond() {
     QVERIFY(!info.timer->isActive());
 }
 
-void TestInfoDialog::singleClickDoesNothing() {
+void InfoDialogTest::singleClickDoesNothing() {
     OpenInfoDialog info;
     QTRY_VERIFY_WITH_TIMEOUT(!info.timer->isActive(), timerSlack);
     QTest::mouseClick(info.dedication, Qt::LeftButton);
@@ -82,7 +82,7 @@ void TestInfoDialog::singleClickDoesNothing() {
     QVERIFY(!info.timer->isActive());
 }
 
-void TestInfoDialog::secondDoubleClickDoesNotProlongTheDate() {
+void InfoDialogTest::secondDoubleClickDoesNotProlongTheDate() {
     OpenInfoDialog info;
     QTRY_VERIFY_WITH_TIMEOUT(!info.timer->isActive(), timerSlack);
 
@@ -95,7 +95,7 @@ void TestInfoDialog::secondDoubleClickDoesNotProlongTheDate() {
     QTRY_VERIFY_WITH_TIMEOUT(info.date->isHidden(), timerSlack);
 }
 
-void TestInfoDialog::dateIsHiddenAtEveryOpening() {
+void InfoDialogTest::dateIsHiddenAtEveryOpening() {
     OpenInfoDialog info;
     QTRY_VERIFY_WITH_TIMEOUT(!info.timer->isActive(), timerSlack);
     QTest::mouseDClick(info.dedication, Qt::LeftButton);
@@ -106,7 +106,7 @@ void TestInfoDialog::dateIsHiddenAtEveryOpening() {
     QVERIFY(info.date->isHidden());
 }
 
-void TestInfoDialog::closes_data() {
+void InfoDialogTest::closes_data() {
     QTest::addColumn<QString>("way");
     QTest::newRow("Esc") << "Esc";
     QTest::newRow("Enter") << "Enter";
@@ -115,7 +115,7 @@ void TestInfoDialog::closes_data() {
     QTest::newRow("close box") << "close box";
 }
 
-void TestInfoDialog::closes() {
+void InfoDialogTest::closes() {
     QFETCH(QString, way);
     OpenInfoDialog info;
     QVERIFY(QTest::qWaitForWindowActive(&info.dialog));
@@ -134,5 +134,5 @@ void TestInfoDialog::closes() {
     QVERIFY(!info.dialog.isVisible());
 }
 
-QTEST_MAIN(TestInfoDialog)
+QTEST_MAIN(InfoDialogTest)
 #include "tst_info_dialog.moc"
