@@ -6,14 +6,41 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
 #include <QString>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace zygora {
 
 namespace {
+
+// The pixels of a one-pixel line from `start` towards `end`, end pixel left out, as a classic
+// canvas steps them (Bresenham), whichever way the line runs.
+QPolygon thinLinePixels(QPoint start, QPoint end) {
+    const int dx = std::abs(end.x() - start.x());
+    const int dy = -std::abs(end.y() - start.y());
+    const int stepX = start.x() < end.x() ? 1 : -1;
+    const int stepY = start.y() < end.y() ? 1 : -1;
+    QPolygon pixels;
+    pixels.reserve(std::max(dx, -dy));
+    int error = dx + dy;
+    for (QPoint at = start; at != end;) {
+        pixels.append(at);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            at.rx() += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            at.ry() += stepY;
+        }
+    }
+    return pixels;
+}
 
 QFont defaultCanvasFont() {
     QFont font(QStringLiteral("Sans Serif"), 8);
@@ -72,8 +99,11 @@ QPainter *QtCanvas::painter() {
     return painter_.get();
 }
 
+// Wider pens end and join round, as on a classic canvas.
 QPen QtCanvas::currentPen() const {
-    QPen pen(penColor_, penWidth_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const bool wide = penWidth_ > 1;
+    QPen pen(penColor_, penWidth_, Qt::SolidLine, wide ? Qt::RoundCap : Qt::FlatCap,
+             wide ? Qt::RoundJoin : Qt::MiterJoin);
     if (penStyle_ == PenStyle::Dotted)
         pen.setDashPattern({1, 1});
     return pen;
@@ -101,7 +131,10 @@ void QtCanvas::lineTo(int x, int y) {
     const QPen pen = currentPen();
     if (painter->pen() != pen)
         painter->setPen(pen);
-    painter->drawLine(start, end);
+    if (penWidth_ == 1 && penStyle_ == PenStyle::Solid)
+        painter->drawPoints(thinLinePixels(start, end));
+    else
+        painter->drawLine(start, end);
 }
 
 void QtCanvas::textOut(int x, int y, std::string_view text) {

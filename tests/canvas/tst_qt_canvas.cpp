@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <cstdlib>
 
 using namespace zygora;
 
@@ -35,7 +36,33 @@ private slots:
         QCOMPARE(countPixels(canvas, white), 40 * 30);
     }
 
-    void lineLeavesOutItsEndPixel_data() {
+    void thinLineLeavesOutItsEndPixelInEveryDirection_data() {
+        QTest::addColumn<QPoint>("start");
+        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<QPoint>("lastPainted");
+        QTest::newRow("rightwards") << QPoint(5, 10) << QPoint(20, 10) << QPoint(19, 10);
+        QTest::newRow("leftwards") << QPoint(20, 10) << QPoint(5, 10) << QPoint(6, 10);
+        QTest::newRow("downwards") << QPoint(12, 3) << QPoint(12, 25) << QPoint(12, 24);
+        QTest::newRow("upwards") << QPoint(12, 25) << QPoint(12, 3) << QPoint(12, 4);
+        QTest::newRow("diagonal up-left") << QPoint(30, 20) << QPoint(20, 10) << QPoint(21, 11);
+        QTest::newRow("steep rise") << QPoint(10, 28) << QPoint(12, 2) << QPoint(12, 3);
+    }
+    void thinLineLeavesOutItsEndPixelInEveryDirection() {
+        QFETCH(QPoint, start);
+        QFETCH(QPoint, end);
+        QFETCH(QPoint, lastPainted);
+        QtCanvas canvas(QSize(40, 30));
+        canvas.setPenColor(colorBlack);
+        canvas.moveTo(start.x(), start.y());
+        canvas.lineTo(end.x(), end.y());
+        QCOMPARE(pixel(canvas, start.x(), start.y()), black);
+        QCOMPARE(pixel(canvas, lastPainted.x(), lastPainted.y()), black);
+        QCOMPARE(pixel(canvas, end.x(), end.y()), white);
+        const int length = std::max(std::abs(end.x() - start.x()), std::abs(end.y() - start.y()));
+        QCOMPARE(countPixels(canvas, black), length); // one pixel per step, no holes
+    }
+
+    void lineWidthsPaintTheirRows_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("firstRow");
         QTest::addColumn<int>("lastRow");
@@ -45,7 +72,7 @@ private slots:
         QTest::newRow("width 0 paints like width 1") << 0 << 10 << 10;
         QTest::newRow("negative width paints like width 1") << -7 << 10 << 10;
     }
-    void lineLeavesOutItsEndPixel() {
+    void lineWidthsPaintTheirRows() {
         QFETCH(int, width);
         QFETCH(int, firstRow);
         QFETCH(int, lastRow);
@@ -54,12 +81,32 @@ private slots:
         canvas.setPenWidth(width);
         canvas.moveTo(5, 10);
         canvas.lineTo(20, 10);
-        QCOMPARE(pixel(canvas, 5, 10), black);
-        QCOMPARE(pixel(canvas, 19, 10), black);
-        QCOMPARE(pixel(canvas, 20, 10), white);
-        QCOMPARE(pixel(canvas, 4, 10), white);
         for (int y = 0; y < 30; ++y)
             QCOMPARE(pixel(canvas, 12, y), y >= firstRow && y <= lastRow ? black : white);
+    }
+
+    // A wide pen has round ends: the line reaches its end point, and a steep stretch of a
+    // curve stays one smooth band.
+    void widePenEndsAndJoinsRound() {
+        QtCanvas canvas(QSize(60, 60));
+        canvas.setPenColor(colorBlack);
+        canvas.setPenWidth(2);
+        canvas.moveTo(5, 10);
+        canvas.lineTo(20, 10);
+        QCOMPARE(pixel(canvas, 20, 10), black);
+        QCOMPARE(pixel(canvas, 22, 10), white);
+
+        canvas.setPenWidth(5);
+        canvas.moveTo(10, 55);
+        canvas.lineTo(12, 30);
+        canvas.lineTo(40, 28);
+        for (int y = 31; y < 54; ++y) { // no row of the rise loses its middle
+            bool inked = false;
+            for (int x = 8; x <= 14; ++x)
+                inked = inked || pixel(canvas, x, y) == black;
+            QVERIFY2(inked, qPrintable(QString("row %1").arg(y)));
+        }
+        QCOMPARE(pixel(canvas, 10, 28), black); // the outer corner of the joint is round, not notched
     }
 
     void penPositionFollowsTheLines() {
@@ -206,7 +253,7 @@ private slots:
         canvas.resize(QSize(30, 25));
         QCOMPARE(canvas.image().size(), QSize(30, 25));
         QCOMPARE(pixel(canvas, 5, 10), red); // what was drawn stays
-        QCOMPARE(countPixels(canvas, red), 10 * 2);
+        QCOMPARE(countPixels(canvas, red), 11 * 2); // columns 0 .. 10, the round end included
         canvas.lineTo(29, 10); // from the kept pen position, with the kept pen
         QCOMPARE(pixel(canvas, 25, 10), red);
         QCOMPARE(pixel(canvas, 25, 9), red);

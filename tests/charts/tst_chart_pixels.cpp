@@ -33,9 +33,10 @@ private slots:
         QCOMPARE(image.pixel(300, 192), red);  // a at 193 covers A's lower row
         QCOMPARE(image.pixel(300, 193), red);
         QCOMPARE(image.pixel(300, 194), white);
-        QCOMPARE(image.pixel(617, 193), red);
-        QCOMPARE(image.pixel(618, 193), white); // the curves end at 618, its pixel left out
-        QCOMPARE(image.pixel(618, 191), white);
+        QCOMPARE(image.pixel(618, 193), red); // the curves end at 618, round
+        QCOMPARE(image.pixel(618, 191), blue);
+        QCOMPARE(image.pixel(619, 193), white);
+        QCOMPARE(image.pixel(619, 191), white);
         QCOMPARE(image.pixel(55, 330), black); // the x axis
     }
 
