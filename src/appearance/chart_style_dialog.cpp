@@ -157,8 +157,11 @@ void TEinstellungen::setWidth(int row, std::int32_t width) {
     showWidth(row);
 }
 
+// A width from a file can be longer than the field holds: its beginning shows.
 void TEinstellungen::showWidth(int row) {
-    rows_[row].widthField->setText(QString::number(working_.*styleRows[row].width));
+    QLineEdit &field = *rows_[row].widthField;
+    field.setText(QString::number(working_.*styleRows[row].width));
+    field.setCursorPosition(0);
 }
 
 void TEinstellungen::drawPreview(int row) {

@@ -121,6 +121,7 @@ private slots:
     void spinButtons_data();
     void spinButtons();
     void widthOfNineStepsDownOneAtATime();
+    void longWidthFromAFileShowsItsBeginning();
     void captionsFollowTheModeAtEachOpening();
     void cancelledColourChooserKeepsTheRowColour();
     void colourChooserOpensOnTheLastConfirmedColour();
@@ -280,6 +281,28 @@ void ChartStyleDialogTest::spinButtons() {
         QCOMPARE(f.sampleLineWidth(3, f.style.colorAA), expected);
     QTest::mouseClick(f.button("OKBtn"), Qt::LeftButton);
     QCOMPARE(f.style.widthAA, expected);
+}
+
+// "-10" must not read as "10": the leftmost ink in the field is the minus sign, a short
+// horizontal stroke, not the tall stem of the "1".
+void ChartStyleDialogTest::longWidthFromAFileShowsItsBeginning() {
+    StyleDialog f;
+    f.style.widthA = -10;
+    QVERIFY(f.open());
+    QCOMPARE(f.widthText(1), QString("-10"));
+    const QImage field = f.dialog.findChild<QLineEdit *>("Edit1")->grab().toImage();
+    const QRgb background = field.pixel(field.width() / 2, 2);
+    for (int x = 2; x < field.width() - 2; ++x) {
+        int inkedRows = 0;
+        for (int y = 3; y < field.height() - 3; ++y)
+            inkedRows += field.pixel(x, y) != background;
+        if (inkedRows == 0)
+            continue;
+        QVERIFY2(inkedRows <= 2,
+                 qPrintable(QString("column %1 has %2 inked rows").arg(x).arg(inkedRows)));
+        return;
+    }
+    QFAIL("the field shows no text");
 }
 
 void ChartStyleDialogTest::widthOfNineStepsDownOneAtATime() {
