@@ -399,10 +399,11 @@ void ChartStyleDialogTest::previewsPaintTheWorkingStyle() {
     for (int y = 10; y <= 14; ++y)
         QCOMPARE(widest.pixel(45, y), rgbOf(f.style.colorBB));
     QCOMPARE(widest.pixel(45, 15), white);
-    QCOMPARE(widest.pixel(29, 12), white);
-    QCOMPARE(widest.pixel(30, 12), rgbOf(f.style.colorBB));
-    QCOMPARE(widest.pixel(59, 12), rgbOf(f.style.colorBB));
-    QCOMPARE(widest.pixel(60, 12), white);
+    // The line runs from 30 to 60, its round ends half the pen width beyond.
+    QCOMPARE(widest.pixel(27, 12), white);
+    QCOMPARE(widest.pixel(28, 12), rgbOf(f.style.colorBB));
+    QCOMPARE(widest.pixel(61, 12), rgbOf(f.style.colorBB));
+    QCOMPARE(widest.pixel(62, 12), white);
 
     QCOMPARE(f.preview(6).pixel(45, 12), rgbOf(f.style.colorBackground));
     QCOMPARE(f.preview(6).pixel(0, 12), black);
