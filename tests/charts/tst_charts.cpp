@@ -101,6 +101,35 @@ private slots:
         QCOMPARE(curveB.lines.front().toY, 193);
     }
 
+    // At a scale that is not whole, the allele chart rounds each point's x and the genotype
+    // chart truncates it. With 101 generations no product g * 563 / 101 below g = 101 is whole
+    // or half, so exact integer quotients tell both apart at every point.
+    void curvePointsRoundOrTruncateTheirX() {
+        SceneInputs inputs;
+        inputs.generationCount = 101;
+        inputs.history = constantHistory(0.5);
+        const ChartGeometry geometry = GetChartGeometry(inputs.windowWidth, inputs.windowHeight);
+        const int length = geometry.lengthX;
+        const int count = inputs.generationCount;
+
+        RecordingCanvas alleles;
+        drawAlleleChart(alleles, inputs.scene());
+        const RecordedCurve curveA = curveAfterLegend(alleles, "h(A)");
+        QCOMPARE(curveA.lines.size(), std::size_t(count));
+        RecordingCanvas genotypes;
+        drawGenotypeChart(genotypes, inputs.scene());
+        const RecordedCurve curveAA = curveAfterLegend(genotypes, "h(AA)");
+        QCOMPARE(curveAA.lines.size(), std::size_t(count - 1));
+        QCOMPARE(curveAA.startX, geometry.originX + length / count);
+
+        for (int g = 2; g < count; ++g) {
+            const int rounded = (2 * g * length + count) / (2 * count);
+            const int truncated = g * length / count;
+            QCOMPARE(curveA.lines[std::size_t(g - 1)].toX, geometry.originX + rounded);
+            QCOMPARE(curveAA.lines[std::size_t(g - 2)].toX, geometry.originX + truncated);
+        }
+    }
+
     void alleleChartFollowsTheWindowSize() {
         SceneInputs inputs;
         inputs.history = constantHistory(0.5);

@@ -4,8 +4,10 @@
 
 #include <QtTest>
 
+#include <array>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 using namespace zygora;
 
@@ -162,6 +164,21 @@ private slots:
         ComputeGenerations(values, false, std::ref(generator), first);
         ComputeGenerations(values, false, std::ref(generator), second);
         QVERIFY(first.frequencyA == second.frequencyA);
+    }
+
+    // Each of 0 .. 9 comes a tenth of the time, and nothing else: bounds of five standard
+    // deviations (about 475 of 10000) with the generator's own clock seed.
+    void driftDrawsAreUniformOverZeroToNine() {
+        DriftDraws generator;
+        std::array<int, 10> counts{};
+        constexpr int draws = 100000;
+        for (int i = 0; i < draws; ++i) {
+            const int draw = generator();
+            QVERIFY2(draw >= 0 && draw <= 9, qPrintable(QString::number(draw)));
+            ++counts[static_cast<std::size_t>(draw)];
+        }
+        for (int count : counts)
+            QVERIFY2(std::abs(count - draws / 10) < 475, qPrintable(QString::number(count)));
     }
 
     // Mean fitness 0: nobody survives; the frequency that mutation gave stays.
