@@ -12,7 +12,7 @@ JOBS        := 2
 OFFSCREEN   := QT_QPA_PLATFORM=offscreen
 MAKEFLAGS   += --no-print-directory
 
-.PHONY: all deps configure build run test bench fuzz sanitize monkey
+.PHONY: all deps configure build run test package bench fuzz sanitize monkey
 
 all: build
 
@@ -35,6 +35,13 @@ run: configure
 
 test: build
 	@cd $(BUILD_DIR) && $(OFFSCREEN) ctest --output-on-failure -j$(JOBS)
+
+# The Debian package zygora_VERSION_ARCH.deb in $(BUILD_DIR), with the icons in every usual size;
+# tools/check-package installs and removes it.
+package:
+	@tools/install-deps librsvg2-bin dpkg-dev
+	@$(MAKE) build
+	@cd $(BUILD_DIR) && cpack
 
 # Every test built with clang, AddressSanitizer and UndefinedBehaviorSanitizer; the first report
 # ends the run. Leak reports are off: Qt and fontconfig keep caches until the process ends.
