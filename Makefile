@@ -12,7 +12,7 @@ JOBS        := 2
 OFFSCREEN   := QT_QPA_PLATFORM=offscreen
 MAKEFLAGS   += --no-print-directory
 
-.PHONY: all deps configure build run test package bench fuzz sanitize monkey
+.PHONY: all deps configure build run test package screenshot bench fuzz sanitize monkey
 
 all: build
 
@@ -42,6 +42,13 @@ package:
 	@tools/install-deps librsvg2-bin dpkg-dev
 	@$(MAKE) build
 	@cd $(BUILD_DIR) && cpack
+
+# docs/screenshot.png: the main window after a run with the standard start values, taken from the
+# real program on a private X server.
+screenshot: configure
+	@tools/install-deps xvfb openbox xdotool x11-utils imagemagick
+	@cmake --build $(BUILD_DIR) -j$(JOBS) --target zygora
+	@tools/screenshot $(BUILD_DIR)/zygora docs/screenshot.png
 
 # Every test built with clang, AddressSanitizer and UndefinedBehaviorSanitizer; the first report
 # ends the run. Leak reports are off: Qt and fontconfig keep caches until the process ends.
