@@ -15,7 +15,7 @@ MAKEFLAGS   += --no-print-directory
 CMAKE_OPTIONS ?=
 FORMATTED   := $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: all deps configure build run test bench fuzz sanitize monkey check-format
+.PHONY: all deps configure build run test package screenshot bench fuzz sanitize monkey check-format
 
 all: build
 
@@ -38,6 +38,20 @@ run: configure
 
 test: build
 	@cd $(BUILD_DIR) && $(OFFSCREEN) ctest --output-on-failure -j$(JOBS)
+
+# The Debian package zygora_VERSION_ARCH.deb in $(BUILD_DIR), with the icons in every usual size;
+# tools/check-package installs and removes it.
+package:
+	@tools/install-deps librsvg2-bin dpkg-dev
+	@$(MAKE) build
+	@cd $(BUILD_DIR) && cpack
+
+# docs/screenshot.png: the main window after a run with the standard start values, taken from the
+# real program on a private X server.
+screenshot: configure
+	@tools/install-deps xvfb openbox xdotool x11-utils imagemagick
+	@cmake --build $(BUILD_DIR) -j$(JOBS) --target zygora
+	@tools/screenshot $(BUILD_DIR)/zygora docs/screenshot.png
 
 # Every test built with clang, AddressSanitizer and UndefinedBehaviorSanitizer; the first report
 # ends the run. Leak reports are off: Qt and fontconfig keep caches until the process ends.

@@ -1,0 +1,26 @@
+# The Debian package, built by CPack (make package): the program with everything that
+# resources/ installs, under /usr, its library dependencies computed by dpkg-shlibdeps.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zygora)
+set(CPACK_PACKAGE_VENDOR "Zygora developers")
+set(CPACK_PACKAGE_CONTACT "Zygora developers <maintainers@users.noreply.c-seed-fd559905.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "population genetics simulation for biology lessons")
+set(CPACK_PACKAGE_DESCRIPTION [[
+Zygora follows one gene with two alleles through the generations of a
+population of fixed size, under genetic drift, mutation in both directions
+and selection through the reproductive fitness of the three genotypes. It
+shows each run as line charts of the allele or genotype frequencies and as
+tables, and saves start values and chart colours in small files.
+
+The user interface is in German.]])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own dialogs speak German only with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+
+include(CPack)
