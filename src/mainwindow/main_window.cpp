@@ -43,7 +43,8 @@ QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption) {
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent), canvas_(QSize(1, 1)) {
+TForm1::TForm1(zygora::DrawSource driftDraws, QWidget *parent)
+    : QMainWindow(parent), driftDraws_(std::move(driftDraws)), canvas_(QSize(1, 1)) {
     setObjectName("Form1");
     setWindowTitle("  Zygora 1.06");
     setOuterGeometry(QRect(4, 6, 792, 550));

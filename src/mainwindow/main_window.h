@@ -4,6 +4,7 @@
 #include "charts/charts.h"
 #include "charts/qt_canvas.h"
 #include "simulation/drift_draws.h"
+#include "simulation/generation_step.h"
 #include "simulation/run_state.h"
 #include "startvalues/start_value_file.h"
 
@@ -29,16 +30,15 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // `driftDraws` supplies the random draws of every run.
+    explicit TForm1(zygora::DrawSource driftDraws = zygora::DriftDraws{},
+                    QWidget *parent = nullptr);
 
     zygora::RunState runState;
     zygora::ChartStyle chartStyle;
 
     // What the picture area shows.
     const QImage &picture() const { return canvas_.image(); }
-
-    // The generator behind the drift draws of every run.
-    zygora::DriftDraws &driftDraws() { return driftDraws_; }
 
     void ComputeGenerations();
     void UpdateStatusBar();
@@ -116,7 +116,7 @@ private:
     void setOuterGeometry(const QRect &outer);
     zygora::ChartScene chartScene() const;
 
-    zygora::DriftDraws driftDraws_;
+    zygora::DrawSource driftDraws_;
     zygora::QtCanvas canvas_;
     bool endingAtOnce_ = false;
 };

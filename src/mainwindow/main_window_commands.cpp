@@ -44,8 +44,8 @@ bool confirmEnding(QWidget *parent) {
 } // namespace
 
 void TForm1::ComputeGenerations() {
-    zygora::ComputeGenerations(runState.startValues, dia_zygora1->driftSwitch(),
-                               std::ref(driftDraws_), runState.history);
+    zygora::ComputeGenerations(runState.startValues, dia_zygora1->driftSwitch(), driftDraws_,
+                               runState.history);
 }
 
 void TForm1::UpdateStatusBar() {

@@ -108,8 +108,8 @@ private:
 };
 
 void Monkey::openWindow() {
-    form_ = std::make_unique<TForm1>();
-    form_->driftDraws().seed(random_.anyUint32()); // the drift of every run follows the seed
+    // The drift of every run follows the seed.
+    form_ = std::make_unique<TForm1>(DriftDraws(random_.anyUint32()));
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get()))
         log_.fault("the main window did not show");
