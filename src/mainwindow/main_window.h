@@ -34,9 +34,8 @@ public:
     explicit TForm1(zygora::DrawSource driftDraws = zygora::DriftDraws{},
                     QWidget *parent = nullptr);
 
-    zygora::RunState runState;
-    zygora::ChartStyle chartStyle;
-
+    const zygora::RunState &runState() const { return runState_; }
+    const zygora::ChartStyle &chartStyle() const { return chartStyle_; }
     // What the picture area shows.
     const QImage &picture() const { return canvas_.image(); }
 
@@ -116,6 +115,8 @@ private:
     void setOuterGeometry(const QRect &outer);
     zygora::ChartScene chartScene() const;
 
+    zygora::RunState runState_;
+    zygora::ChartStyle chartStyle_;
     zygora::DrawSource driftDraws_;
     zygora::QtCanvas canvas_;
     bool endingAtOnce_ = false;

@@ -8,7 +8,9 @@
 #include "startvalues/start_value_dialog.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -44,6 +46,21 @@ inline void enterStartValues(TForm1 &form, std::function<void(Tdia_zygora1 &)> a
 // A run in which p stays 0.5: drift off, nothing else acting.
 inline void enterConstantRun(TForm1 &form) {
     enterStartValues(form, [](Tdia_zygora1 &d) { d.CheckBox1->setChecked(false); });
+}
+
+// Opens "Schaubilder Farbe, Strichbreite ...", gives the curve of A the colour `colour` through
+// its colour chooser and leaves the dialog by the button captioned `leaveBy`.
+inline void chooseCurveAColour(TForm1 &form, QColor colour, const QString &leaveBy) {
+    answerNextModal([colour, leaveBy](QWidget *dialog) {
+        answerNextModal([colour, leaveBy, dialog](QWidget *chooser) {
+            auto *colours = qobject_cast<QColorDialog *>(chooser);
+            colours->setCurrentColor(colour);
+            colours->accept();
+            QTimer::singleShot(0, [leaveBy, dialog] { clickButton(dialog, leaveBy); });
+        });
+        dialog->findChild<QAbstractButton *>("BitBtn1")->click();
+    });
+    form.Schaubilder1->trigger();
 }
 
 // Runs a test object with Qt's own dialogs in German, as the program has them.

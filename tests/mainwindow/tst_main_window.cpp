@@ -81,8 +81,8 @@ private slots:
         QVERIFY(form->Dominantrezessiv1->isChecked() && !form->Intermedir1->isChecked());
         QVERIFY(form->Symbolleiste1->isChecked() && form->Hilfslinien1->isChecked());
         QVERIFY(form->Label1->isHidden());
-        QCOMPARE(form->chartStyle, ChartStyle{});
-        QCOMPARE(form->runState.startValues, defaultStartValues());
+        QCOMPARE(form->chartStyle(), ChartStyle{});
+        QCOMPARE(form->runState().startValues, defaultStartValues());
 
         // The prompt stands at (300, 200); a click on the picture draws nothing yet.
         const QImage prompt = form->picture();
@@ -156,7 +156,7 @@ private slots:
         for (QObject *command : resultCommands(*form))
             QVERIFY2(enabled(command), qPrintable(command->objectName()));
         QVERIFY(!form->SpeedButton8->isEnabled());
-        QCOMPARE(form->runState.history.countAB[50], 500);
+        QCOMPARE(form->runState().history.countAB[50], 500);
         QCOMPARE(form->picture().pixel(300, 191), blue);
         QCOMPARE(form->picture().pixel(300, 193), red);
         QCOMPARE(statusTexts(*form).last(), "Nein");
@@ -169,15 +169,15 @@ private slots:
         for (QObject *command : resultCommands(*form))
             QVERIFY(!enabled(command));
         QCOMPARE(form->picture(), before);
-        QCOMPARE(form->runState.history.frequencyA[0], 0.0);
+        QCOMPARE(form->runState().history.frequencyA[0], 0.0);
     }
 
     void driftOffStopsTheNewCalculation() {
         enterConstantRun(*form);
-        const GenerationHistory before = form->runState.history;
+        const GenerationHistory before = form->runState().history;
         QTest::keyClick(form.get(), Qt::Key_F9);
         QVERIFY(form->Label1->isHidden());
-        QVERIFY(form->runState.history.frequencyA == before.frequencyA);
+        QVERIFY(form->runState().history.frequencyA == before.frequencyA);
     }
 
     void cancelAfterUntickingDriftKeepsTheConfirmedSetting() {
@@ -189,17 +189,17 @@ private slots:
             QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
         });
         form->Eingabe1->trigger();
-        QVERIFY(form->runState.startValues.driftEnabled);
+        QVERIFY(form->runState().startValues.driftEnabled);
         QCOMPARE(statusTexts(*form).last(), "Ja");
 
-        const GenerationHistory before = form->runState.history;
+        const GenerationHistory before = form->runState().history;
         QTest::keyClick(form.get(), Qt::Key_F9); // the drift switch is off: nothing
-        QVERIFY(form->runState.history.frequencyA == before.frequencyA);
+        QVERIFY(form->runState().history.frequencyA == before.frequencyA);
 
         QVERIFY(form->SpeedButton8->isEnabled()); // the button computes without drift
         QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
         for (int g = 0; g <= 50; ++g)
-            QCOMPARE(form->runState.history.frequencyA[g], 0.5);
+            QCOMPARE(form->runState().history.frequencyA[g], 0.5);
     }
 
     void newCalculationShowsTheNoticeOnce() {
@@ -220,7 +220,7 @@ private slots:
         const QImage before = form->picture();
         QTest::keyClick(form.get(), Qt::Key_F9);
         QVERIFY(form->Label1->isVisible());
-        QCOMPARE(form->runState.history.frequencyA[0], 0.5);
+        QCOMPARE(form->runState().history.frequencyA[0], 0.5);
         QCOMPARE(form->picture(), before);
     }
 
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(text, "  Standardparameter einstellen ?");
         QCOMPARE(buttons, (QStringList{"&Nein", "OK"}));
         QVERIFY(okIsDefault);
-        QCOMPARE(form->runState.history.frequencyA[0], 0.0); // Esc answered "&Nein"
+        QCOMPARE(form->runState().history.frequencyA[0], 0.0); // Esc answered "&Nein"
     }
 
     void standardParametersComputeWithoutDrawing() {
@@ -254,31 +254,31 @@ private slots:
         const QImage before = form->picture();
         answerNextModal([](QWidget *modal) { clickButton(modal, "OK"); });
         QTest::keyClick(form.get(), Qt::Key_F11);
-        QCOMPARE(form->runState.startValues, defaultStartValues());
+        QCOMPARE(form->runState().startValues, defaultStartValues());
         QCOMPARE(form->windowTitle(), "  Zygora");
         QVERIFY(form->dia_zygora1->CheckBox1->isChecked());
         QCOMPARE(statusTexts(*form).last(), "Ja");
         QCOMPARE(form->picture(), before);
-        QVERIFY(form->runState.history.frequencyA[1] != 0.0);
+        QVERIFY(form->runState().history.frequencyA[1] != 0.0);
     }
 
     void standardParametersBeforeAnyRunKeepCommandsDisabled() {
         answerNextModal([](QWidget *modal) { clickButton(modal, "OK"); });
         QTest::keyClick(form.get(), Qt::Key_F11);
-        QVERIFY(form->runState.history.frequencyA[50] != 0.0);
+        QVERIFY(form->runState().history.frequencyA[50] != 0.0);
         for (QObject *command : resultCommands(*form))
             QVERIFY(!enabled(command));
     }
 
     void modeSwitchRelabelsWithoutRecomputing() {
         enterConstantRun(*form);
-        const GenerationHistory before = form->runState.history;
+        const GenerationHistory before = form->runState().history;
         form->Intermedir1->trigger();
         QVERIFY(form->Intermedir1->isChecked() && !form->Dominantrezessiv1->isChecked());
         const QStringList texts = statusTexts(*form);
         QCOMPARE((QStringList{texts[1], texts[3], texts[6], texts[8], texts[10]}),
                  (QStringList{"A->B", "B->A", "AA", "AB", "BB"}));
-        QVERIFY(form->runState.history.frequencyA == before.frequencyA);
+        QVERIFY(form->runState().history.frequencyA == before.frequencyA);
         QCOMPARE(form->picture().pixel(300, 191), blue); // redrawn at once
 
         form->Intermedir1->trigger(); // choosing the checked item keeps it
@@ -382,17 +382,7 @@ private slots:
         QFETCH(QRgb, curveA);
         enterConstantRun(*form);
         form->GrafikGenotypfrequenzen2->trigger();
-        answerNextModal([button](QWidget *dialog) {
-            // Row 1's colour chooser answers green; then the dialog is left by `button`.
-            answerNextModal([button, dialog](QWidget *chooser) {
-                auto *colours = qobject_cast<QColorDialog *>(chooser);
-                colours->setCurrentColor(QColor(0, 255, 0));
-                colours->accept();
-                QTimer::singleShot(0, [button, dialog] { clickButton(dialog, button); });
-            });
-            dialog->findChild<QAbstractButton *>("BitBtn1")->click();
-        });
-        form->Schaubilder1->trigger();
+        chooseCurveAColour(*form, QColor(0, 255, 0), button);
         QCOMPARE(form->picture().pixel(300, 191), curveA); // the allele chart again
     }
 

@@ -103,7 +103,7 @@ private slots:
         chooseFile(pathOf("Lauf.zgp"));
         QTest::keyClick(form.get(), Qt::Key_F3);
 
-        const StartValues &loaded = form->runState.startValues;
+        const StartValues &loaded = form->runState().startValues;
         QCOMPARE(loaded.generationCount, 120);
         QCOMPARE(loaded.populationSize, 20);
         QCOMPARE(loaded.fitnessAA, 150);
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(form->statusPanels[7]->text(), "150 %");
         QCOMPARE(form->statusPanels[8]->text(), "AB");
         QCOMPARE(form->windowTitle(), "  Lauf.zgp  -  Zygora");
-        QVERIFY(form->runState.history.frequencyA[120] != 0.0);
+        QVERIFY(form->runState().history.frequencyA[120] != 0.0);
         QCOMPARE(form->picture().pixel(300, 191), white); // cleared, no chart
         QVERIFY(form->SpeedButton2->isEnabled() && form->GrafikAllelfrequenzen2->isEnabled());
         QVERIFY(!form->SpeedButton8->isEnabled()); // follows the drift switch, which is off
@@ -141,7 +141,7 @@ private slots:
         QFETCH(QString, text);
         enterConstantRun(*form);
         const QImage picture = form->picture();
-        const GenerationHistory history = form->runState.history;
+        const GenerationHistory history = form->runState().history;
         QVERIFY(writeFile(pathOf("kaputt.zgp"), bytes));
         BoxSeen box;
         chooseFileThenNoteBox(pathOf("kaputt.zgp"), box);
@@ -151,25 +151,28 @@ private slots:
             QCOMPARE(box.text, text);
         else
             QVERIFY(box.text.contains("Anzahl Generationen"));
-        QCOMPARE(form->runState.startValues.generationCount, 50);
+        QCOMPARE(form->runState().startValues.generationCount, 50);
         QVERIFY(form->Dominantrezessiv1->isChecked());
         QCOMPARE(form->windowTitle(), "  Zygora 1.06");
         QCOMPARE(form->picture(), picture);
-        QVERIFY(form->runState.history.frequencyA == history.frequencyA);
+        QVERIFY(form->runState().history.frequencyA == history.frequencyA);
     }
 
     void chartStyleRoundTripRedrawsTheAlleleChart() {
         enterConstantRun(*form);
-        form->chartStyle.colorA = 0x0000FF00; // green
+        chooseCurveAColour(*form, QColor(0, 255, 0), "OK");
         chooseFile(pathOf("gruen"));
         form->Speichern1->trigger();
         QVERIFY(QFile::exists(pathOf("gruen.cfg")));
 
-        form->chartStyle = ChartStyle{};
+        QVERIFY(writeFile(pathOf("standard.cfg"), asBytes(encodeChartStyleFile(ChartStyle{}))));
+        chooseFile(pathOf("standard.cfg"));
+        form->Laden1->trigger();
+        QCOMPARE(form->chartStyle(), ChartStyle{});
         form->GrafikGenotypfrequenzen2->trigger();
         chooseFile(pathOf("gruen.cfg"));
         form->Laden1->trigger();
-        QCOMPARE(form->chartStyle.colorA, 0x0000FF00u);
+        QCOMPARE(form->chartStyle().colorA, 0x0000FF00u);
         QCOMPARE(form->picture().pixel(300, 191), qRgb(0, 255, 0)); // the allele chart
     }
 
@@ -179,7 +182,7 @@ private slots:
         QVERIFY(writeFile(pathOf("stil.CFG"), asBytes(encodeChartStyleFile(wide))));
         chooseFile(pathOf("stil.CFG"));
         form->Laden1->trigger();
-        QCOMPARE(form->chartStyle, ChartStyle{});
+        QCOMPARE(form->chartStyle(), ChartStyle{});
     }
 
     void chartStyleLoadBeforeAnyRunDrawsNothing() {
@@ -190,7 +193,7 @@ private slots:
         const QImage prompt = form->picture();
         chooseFile(pathOf("stil.cfg"));
         form->Laden1->trigger();
-        QCOMPARE(form->chartStyle, loaded);
+        QCOMPARE(form->chartStyle(), loaded);
         QCOMPARE(form->picture(), prompt);
     }
 
@@ -200,7 +203,7 @@ private slots:
         chooseFileThenNoteBox(pathOf("kurz.cfg"), box);
         form->Laden1->trigger();
         QCOMPARE(box.text, "Versuch hinter dem Dateiende zu lesen.");
-        QCOMPARE(form->chartStyle, ChartStyle{});
+        QCOMPARE(form->chartStyle(), ChartStyle{});
     }
 };
 

@@ -293,8 +293,8 @@ QString Monkey::brokenInvariant() const {
             .arg(form.Image1->width())
             .arg(form.Image1->height());
 
-    const StartValues &values = form.runState.startValues;
-    const auto texts = statusBarTexts(values, form.runState.mode);
+    const StartValues &values = form.runState().startValues;
+    const auto texts = statusBarTexts(values, form.runState().mode);
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (form.statusPanels[i]->text() != qText(texts[i]))
             return QString("status panel %1 shows \"%2\" instead of \"%3\"")
@@ -313,7 +313,7 @@ QString Monkey::brokenInvariant() const {
         return {};
     if (values.generationCount < 1 || values.generationCount > maxGenerations)
         return QString("the generation count is %1").arg(values.generationCount);
-    const GenerationHistory &history = form.runState.history;
+    const GenerationHistory &history = form.runState().history;
     for (int g = 0; g <= values.generationCount; ++g) {
         const double p = history.frequencyA[g];
         if (!std::isfinite(p) || p < 0.0 || p > 1.0)
