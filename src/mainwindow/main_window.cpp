@@ -44,7 +44,8 @@ QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption) {
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent), canvas_(QSize(1, 1)) {
+TForm1::TForm1(zygora::DrawSource driftDraws, QWidget *parent)
+    : QMainWindow(parent), driftDraws_(std::move(driftDraws)), canvas_(QSize(1, 1)) {
     setObjectName("Form1");
     setWindowTitle("  Zygora " + qText(zygora::programVersion));
     setOuterGeometry(QRect(4, 6, 792, 550));
@@ -56,11 +57,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), canvas_(QSize(1, 1)) {
     createStatusBar();
     FormCreate();
 
-    dia_zygora1 = new Tdia_zygora1(runState, this);
+    dia_zygora1 = new Tdia_zygora1(runState_, this);
     Tab1 = new TTab1(this);
-    Tab2 = new TTab2(runState.mode, this);
+    Tab2 = new TTab2(runState_.mode, this);
     dia_zygora2 = new Tdia_zygora2(this);
-    Einstellungen = new TEinstellungen(chartStyle, runState.mode, this);
+    Einstellungen = new TEinstellungen(chartStyle_, runState_.mode, this);
     connect(dia_zygora1, &Tdia_zygora1::driftConfirmed, SpeedButton8, &QToolButton::setEnabled);
 }
 
@@ -240,14 +241,14 @@ void TForm1::createStatusBar() {
 
 // Start-up state: defaults, status bar, picture area and its prompt.
 void TForm1::FormCreate() {
-    runState = zygora::RunState{};
+    runState_ = zygora::RunState{};
     UpdateStatusBar();
     const QSize outer = outerSize();
     const zygora::PictureSize picture = zygora::pictureSizeFor(outer.width(), outer.height());
     Image1->resize(picture.width, picture.height);
     Panel2->resize(picture.width + 4, picture.height + 4);
     canvas_.resize(Image1->size());
-    chartStyle = zygora::ChartStyle{};
+    chartStyle_ = zygora::ChartStyle{};
     ClearPicture();
     canvas_.textOut(300, 200, "Startwerte eingeben!");
 }

@@ -4,6 +4,7 @@
 #include "canvas/qt_canvas.h"
 #include "charts/charts.h"
 #include "simulation/drift_draws.h"
+#include "simulation/generation_step.h"
 #include "simulation/run_state.h"
 #include "startvalues/start_value_file.h"
 
@@ -29,17 +30,16 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // `driftDraws` supplies the random draws of every run.
+    explicit TForm1(zygora::DrawSource driftDraws = zygora::DriftDraws{},
+                    QWidget *parent = nullptr);
 
-    zygora::RunState runState;
-    zygora::ChartStyle chartStyle;
-
+    const zygora::RunState &runState() const { return runState_; }
+    const zygora::ChartStyle &chartStyle() const { return chartStyle_; }
     // What the picture area shows.
     const QImage &picture() const { return canvas_.image(); }
 
-    // The generator behind the drift draws of every run.
-    zygora::DriftDraws &driftDraws() { return driftDraws_; }
-
+    // The steps that the commands share.
     void ComputeGenerations();
     void UpdateStatusBar();
     void EnableResultCommands();
@@ -47,6 +47,59 @@ public:
     void SetIntermediate();
     void ClearPicture();
     void DrawGenotypeChart();
+
+    // The handlers of the menu items, tool buttons and the timer, grouped by the source file
+    // that holds them. main_window.cpp builds the window and lays it out (FormCreate); the
+    // operations above and the event overrides below are in main_window_commands.cpp.
+public slots:
+    // main_window_files.cpp: start-value files and chart style files
+    void StartwerteLaden1Click();
+    void StartwerteSpeichern1Click();
+    void Laden1Click();
+    void Speichern1Click();
+
+    // main_window_commands.cpp: every other command
+    void Ende1Click();
+    void Eingabe1Click();
+    void Dominantrezessiv1Click();
+    void Intermedir1Click();
+    void Allelfrequenzen1Click();
+    void Genotypfrequenzen1Click();
+    void GrafikAllelfrequenzen2Click();
+    void GrafikGenotypfrequenzen2Click();
+    void Schaubilder1Click();
+    void Symbolleiste1Click();
+    void Hilfslinien1Click();
+    void Info1Click();
+    void SpeedButton8Click();
+    void Timer1Timer();
+    void StandardParameterClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    // main_window.cpp
+    void createMenu();
+    void createToolBar();
+    void createPicture();
+    void createStatusBar();
+    void FormCreate();
+    QSize outerSize() const;
+    void setOuterGeometry(const QRect &outer);
+
+    // main_window_commands.cpp
+    void setMode(zygora::InheritanceMode mode);
+    bool resultsExist() const;
+    void endAtOnce();
+    zygora::ChartScene chartScene() const;
+
+    // main_window_files.cpp
+    QFileDialog &fileDialog(QFileDialog *&dialog, QFileDialog *(*create)(QWidget *));
+    void applyStartValueFile(const zygora::StartValueFileContent &content, const QString &path);
 
     QMenu *Datei1, *Startwerte1, *Erbgang1, *Tabellen1, *Grafik1, *Einstellungen1, *N1;
     QAction *StartwerteLaden1, *StartwerteSpeichern1, *N2, *Ende1, *Eingabe1;
@@ -74,49 +127,9 @@ public:
     Tdia_zygora2 *dia_zygora2;
     TEinstellungen *Einstellungen;
 
-public slots:
-    void StartwerteLaden1Click();
-    void StartwerteSpeichern1Click();
-    void Ende1Click();
-    void Eingabe1Click();
-    void Dominantrezessiv1Click();
-    void Intermedir1Click();
-    void Allelfrequenzen1Click();
-    void Genotypfrequenzen1Click();
-    void GrafikAllelfrequenzen2Click();
-    void GrafikGenotypfrequenzen2Click();
-    void Schaubilder1Click();
-    void Laden1Click();
-    void Speichern1Click();
-    void Symbolleiste1Click();
-    void Hilfslinien1Click();
-    void Info1Click();
-    void SpeedButton8Click();
-    void Timer1Timer();
-    void StandardParameterClick();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-
-private:
-    void createMenu();
-    void createToolBar();
-    void createPicture();
-    void createStatusBar();
-    void FormCreate();
-    void setMode(zygora::InheritanceMode mode);
-    bool resultsExist() const;
-    void endAtOnce();
-    QFileDialog &fileDialog(QFileDialog *&dialog, QFileDialog *(*create)(QWidget *));
-    void applyStartValueFile(const zygora::StartValueFileContent &content, const QString &path);
-    QSize outerSize() const;
-    void setOuterGeometry(const QRect &outer);
-    zygora::ChartScene chartScene() const;
-
-    zygora::DriftDraws driftDraws_;
+    zygora::RunState runState_;
+    zygora::ChartStyle chartStyle_;
+    zygora::DrawSource driftDraws_;
     zygora::QtCanvas canvas_;
     bool endingAtOnce_ = false;
 };

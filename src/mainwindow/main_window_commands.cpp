@@ -44,12 +44,12 @@ bool confirmEnding(QWidget *parent) {
 } // namespace
 
 void TForm1::ComputeGenerations() {
-    zygora::ComputeGenerations(runState.startValues, dia_zygora1->driftSwitch(),
-                               std::ref(driftDraws_), runState.history);
+    zygora::ComputeGenerations(runState_.startValues, dia_zygora1->driftSwitch(), driftDraws_,
+                               runState_.history);
 }
 
 void TForm1::UpdateStatusBar() {
-    const auto texts = zygora::statusBarTexts(runState.startValues, runState.mode);
+    const auto texts = zygora::statusBarTexts(runState_.startValues, runState_.mode);
     for (std::size_t i = 0; i < texts.size(); ++i)
         statusPanels[i]->setText(qText(texts[i]));
 }
@@ -74,7 +74,7 @@ void TForm1::SetIntermediate() {
 }
 
 void TForm1::setMode(zygora::InheritanceMode mode) {
-    runState.mode = mode;
+    runState_.mode = mode;
     Dominantrezessiv1->setChecked(mode == zygora::InheritanceMode::DominantRecessive);
     Intermedir1->setChecked(mode == zygora::InheritanceMode::Intermediate);
     UpdateStatusBar();
@@ -85,16 +85,16 @@ bool TForm1::resultsExist() const {
 }
 
 void TForm1::ClearPicture() {
-    zygora::ClearPicture(canvas_, chartStyle, Image1->width(), Image1->height());
+    zygora::ClearPicture(canvas_, chartStyle_, Image1->width(), Image1->height());
     Image1->update();
 }
 
 zygora::ChartScene TForm1::chartScene() const {
     const QSize outer = outerSize();
-    return {runState.startValues.generationCount,
-            runState.history,
-            runState.mode,
-            chartStyle,
+    return {runState_.startValues.generationCount,
+            runState_.history,
+            runState_.mode,
+            chartStyle_,
             Hilfslinien1->isChecked(),
             outer.width(),
             outer.height(),
@@ -121,9 +121,9 @@ void TForm1::GrafikGenotypfrequenzen2Click() {
 }
 
 void TForm1::Eingabe1Click() {
-    dia_zygora1->setModeCaptions(runState.mode);
+    dia_zygora1->setModeCaptions(runState_.mode);
     dia_zygora1->exec();
-    if (!runState.startValuesSet)
+    if (!runState_.startValuesSet)
         return;
     UpdateStatusBar();
     EnableResultCommands();
@@ -147,7 +147,7 @@ void TForm1::Timer1Timer() {
 void TForm1::StandardParameterClick() {
     if (!confirmStandardParameters(this))
         return;
-    runState.startValues = zygora::defaultStartValues(); // drift confirmed as allowed
+    runState_.startValues = zygora::defaultStartValues(); // drift confirmed as allowed
     setWindowTitle("  Zygora");
     dia_zygora1->setDriftSwitch(true);
     UpdateStatusBar();
@@ -165,15 +165,15 @@ void TForm1::Intermedir1Click() {
 }
 
 void TForm1::Allelfrequenzen1Click() {
-    const zygora::GenerationHistory &history = runState.history;
-    for (int g = 1; g <= runState.startValues.generationCount; ++g)
+    const zygora::GenerationHistory &history = runState_.history;
+    for (int g = 1; g <= runState_.startValues.generationCount; ++g)
         Tab1->AddLine(g, history.frequencyA[g]);
     Tab1->exec();
 }
 
 void TForm1::Genotypfrequenzen1Click() {
-    const zygora::GenerationHistory &history = runState.history;
-    for (int g = 1; g <= runState.startValues.generationCount; ++g)
+    const zygora::GenerationHistory &history = runState_.history;
+    for (int g = 1; g <= runState_.startValues.generationCount; ++g)
         Tab2->AddLine(g, history.countAA[g], history.countAB[g], history.countBB[g]);
     Tab2->exec();
 }

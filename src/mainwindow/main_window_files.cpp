@@ -21,7 +21,8 @@ void TForm1::StartwerteSpeichern1Click() {
         zygora::chooseFile(fileDialog(SaveDialog1, zygora::createStartValueSaveDialog));
     if (!path)
         return;
-    if (const auto error = zygora::saveStartValueFile(*path, runState.startValues, runState.mode)) {
+    if (const auto error =
+            zygora::saveStartValueFile(*path, runState_.startValues, runState_.mode)) {
         zygora::showFileErrorBox(this, *error);
         return;
     }
@@ -44,7 +45,7 @@ void TForm1::StartwerteLaden1Click() {
 // Takes a whole start-value file at once and computes its run; no chart is drawn.
 void TForm1::applyStartValueFile(const zygora::StartValueFileContent &content,
                                  const QString &path) {
-    runState.startValues = content.appliedTo(runState.startValues);
+    runState_.startValues = content.appliedTo(runState_.startValues);
     if (content.mode == zygora::InheritanceMode::DominantRecessive)
         SetDominantRecessive();
     else
@@ -59,7 +60,7 @@ void TForm1::Speichern1Click() {
         zygora::chooseFile(fileDialog(SaveDialog2, zygora::createChartStyleSaveDialog));
     if (!path)
         return;
-    if (const auto error = zygora::saveChartStyleFile(*path, chartStyle))
+    if (const auto error = zygora::saveChartStyleFile(*path, chartStyle_))
         zygora::showFileErrorBox(this, *error);
 }
 
@@ -73,6 +74,6 @@ void TForm1::Laden1Click() {
         zygora::showFileErrorBox(this, *error);
         return;
     }
-    chartStyle = std::get<zygora::ChartStyle>(loaded);
+    chartStyle_ = std::get<zygora::ChartStyle>(loaded);
     GrafikAllelfrequenzen2Click();
 }

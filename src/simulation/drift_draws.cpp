@@ -14,7 +14,9 @@ std::uint32_t millisecondOfDay() {
 
 } // namespace
 
-DriftDraws::DriftDraws() : engine_(millisecondOfDay()) {}
+DriftDraws::DriftDraws() : DriftDraws(millisecondOfDay()) {}
+
+DriftDraws::DriftDraws(std::uint32_t seed) : engine_(seed) {}
 
 // Multiply-and-shift with rejection of the few biased values (Lemire): exactly uniform,
 // without the division of std::uniform_int_distribution.

@@ -9,10 +9,10 @@ namespace zygora {
 class DriftDraws {
 public:
     DriftDraws();
-    int operator()(); // uniform 0 .. 9
+    // A stream that starts from `seed`, so that a test can repeat a sequence of runs.
+    explicit DriftDraws(std::uint32_t seed);
 
-    // Starts the stream afresh from `value`, so that a test can repeat a sequence of runs.
-    void seed(std::uint32_t value) { engine_.seed(value); }
+    int operator()(); // uniform 0 .. 9
 
 private:
     std::mt19937 engine_;

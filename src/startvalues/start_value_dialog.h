@@ -23,16 +23,6 @@ public:
     bool driftSwitch() const;
     void setDriftSwitch(bool on);
 
-    QFrame *Bevel1;
-    QLabel *Label1, *Label2, *Label4, *Label5, *Label6, *Label7, *Label8;
-    QLabel *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17;
-    QLabel *Label18, *Label19, *Label20, *Label21, *Label23, *Label24;
-    ClickableLabel *Label3, *Label9;
-    QScrollBar *ScrollBar1, *ScrollBar2, *ScrollBar3, *ScrollBar4, *ScrollBar5, *ScrollBar6,
-        *ScrollBar7, *ScrollBar8, *ScrollBar9;
-    QCheckBox *CheckBox1;
-    QPushButton *OKBtn, *CancelBtn;
-
 signals:
     // OK was pressed with the drift switch on or off.
     void driftConfirmed(bool on);
@@ -67,6 +57,16 @@ private:
     template <typename LabelType = QLabel>
     LabelType *addLabel(const char *name, int x, int y, const QString &text = {});
     void moveBar(QScrollBar *bar, int position);
+
+    QFrame *Bevel1;
+    QLabel *Label1, *Label2, *Label4, *Label5, *Label6, *Label7, *Label8;
+    QLabel *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17;
+    QLabel *Label18, *Label19, *Label20, *Label21, *Label23, *Label24;
+    ClickableLabel *Label3, *Label9;
+    QScrollBar *ScrollBar1, *ScrollBar2, *ScrollBar3, *ScrollBar4, *ScrollBar5, *ScrollBar6,
+        *ScrollBar7, *ScrollBar8, *ScrollBar9;
+    QCheckBox *CheckBox1;
+    QPushButton *OKBtn, *CancelBtn;
 
     zygora::RunState &runState_;
 };

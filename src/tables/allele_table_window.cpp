@@ -26,10 +26,10 @@ TTab1::TTab1(QWidget *parent) : TableWindow(parent), Bevel1(new QFrame(this)) {
     Bevel1->setGeometry(32, 16, 233, 457);
     Bevel1->lower();
 
-    Label1->setText(qText(zygora::alleleTableHeading));
-    Label1->setGeometry(64, 24, 201, 17);
-    ListBox1->setGeometry(48, 48, 201, 409);
-    Button1->setGeometry(106, 488, 89, 33);
+    heading()->setText(qText(zygora::alleleTableHeading));
+    heading()->setGeometry(64, 24, 201, 17);
+    lineList()->setGeometry(48, 48, 201, 409);
+    closeButton()->setGeometry(106, 488, 89, 33);
 }
 
 void TTab1::AddLine(std::int32_t generation, double frequencyA) {

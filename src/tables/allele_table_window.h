@@ -15,5 +15,6 @@ public:
 
     void AddLine(std::int32_t generation, double frequencyA);
 
+private:
     QFrame *Bevel1;
 };

@@ -19,12 +19,12 @@ TTab2::TTab2(const zygora::InheritanceMode &mode, QWidget *parent)
 
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(32, 8, 313, 465);
-    Label1->setParent(GroupBox1);
-    Label1->setGeometry(32, 16, 234, 16);
-    Label1->setAlignment(Qt::AlignCenter);
-    ListBox1->setParent(GroupBox1);
-    ListBox1->setGeometry(16, 40, 281, 409);
-    Button1->setGeometry(145, 488, 89, 33);
+    heading()->setParent(GroupBox1);
+    heading()->setGeometry(32, 16, 234, 16);
+    heading()->setAlignment(Qt::AlignCenter);
+    lineList()->setParent(GroupBox1);
+    lineList()->setGeometry(16, 40, 281, 409);
+    closeButton()->setGeometry(145, 488, 89, 33);
     setHeading();
 }
 
@@ -35,5 +35,5 @@ void TTab2::AddLine(std::int32_t generation, std::int32_t countAA, std::int32_t 
 }
 
 void TTab2::setHeading() {
-    Label1->setText(qText(zygora::genotypeTableHeading(mode_)));
+    heading()->setText(qText(zygora::genotypeTableHeading(mode_)));
 }

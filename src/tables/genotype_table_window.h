@@ -17,10 +17,10 @@ public:
     void AddLine(std::int32_t generation, std::int32_t countAA, std::int32_t countAB,
                  std::int32_t countBB);
 
-    QGroupBox *GroupBox1;
-
 private:
     void setHeading();
+
+    QGroupBox *GroupBox1;
 
     const zygora::InheritanceMode &mode_;
 };

@@ -11,16 +11,21 @@ class QPushButton;
 class TableWindow : public QDialog {
     Q_OBJECT
 
-public:
-    QLabel *Label1;
-    QListWidget *ListBox1;
-    QPushButton *Button1;
-
 protected:
     explicit TableWindow(QWidget *parent);
     void appendLine(const std::string &line);
     void hideEvent(QHideEvent *event) override;
 
+    // The controls, for a window to place: the heading, the list of lines, the close button.
+    QLabel *heading() const { return Label1; }
+    QListWidget *lineList() const { return ListBox1; }
+    QPushButton *closeButton() const { return Button1; }
+
 private slots:
     void Button1Click();
+
+private:
+    QLabel *Label1;
+    QListWidget *ListBox1;
+    QPushButton *Button1;
 };

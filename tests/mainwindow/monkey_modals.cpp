@@ -1,12 +1,13 @@
 #include "monkey_modals.h"
 
 #include "appearance/chart_style_dialog.h"
-#include "common/clickable_label.h"
 #include "info/info_dialog.h"
 #include "modal_answer.h"
 #include "monkey_files.h"
 #include "monkey_log.h"
 #include "monkey_random.h"
+#include "named_child.h"
+#include "start_value_dialog_ui.h"
 #include "startvalues/start_value_dialog.h"
 #include "tables/table_window.h"
 
@@ -108,27 +109,27 @@ void ModalAnswerer::step(QWidget *modal, bool leave) {
 }
 
 void ModalAnswerer::workStartValueDialog(Tdia_zygora1 &dialog, bool leave) {
+    const StartValueDialogUi ui(dialog);
     if (leave) {
         const int way = random_.below(100);
         if (way < 50)
-            return click(dialog.OKBtn, "start values: OK");
+            return click(ui.OKBtn, "start values: OK");
         if (way < 75)
-            return click(dialog.CancelBtn, "start values: Abbrechen");
+            return click(ui.CancelBtn, "start values: Abbrechen");
         return leaveByKeyOrClose(dialog, "start values");
     }
     const int what = random_.below(100);
     if (what < 55) {
-        QScrollBar *bar =
-            random_.pick<QScrollBar *>({dialog.ScrollBar1, dialog.ScrollBar2, dialog.ScrollBar3,
-                                        dialog.ScrollBar4, dialog.ScrollBar5, dialog.ScrollBar6,
-                                        dialog.ScrollBar7, dialog.ScrollBar8, dialog.ScrollBar9});
+        QScrollBar *bar = random_.pick<QScrollBar *>({ui.ScrollBar1, ui.ScrollBar2, ui.ScrollBar3,
+                                                      ui.ScrollBar4, ui.ScrollBar5, ui.ScrollBar6,
+                                                      ui.ScrollBar7, ui.ScrollBar8, ui.ScrollBar9});
         log_.note("start values: move a bar", "start values: move " + bar->objectName());
         return moveBar(*bar, random_);
     }
     if (what < 70)
-        return click(dialog.CheckBox1, "start values: drift box");
+        return click(ui.CheckBox1, "start values: drift box");
     if (what < 85) {
-        ClickableLabel *label = random_.percent(50) ? dialog.Label3 : dialog.Label9;
+        QLabel *label = random_.percent(50) ? ui.Label3 : ui.Label9;
         if (random_.percent(50))
             return click(label, "start values: click a number");
         log_.note("start values: double-click a number",
@@ -213,13 +214,14 @@ void ModalAnswerer::workInfoDialog(Tdia_zygora2 &dialog, bool leave) {
 void ModalAnswerer::workTable(TableWindow &table, bool leave) {
     if (leave) {
         if (random_.percent(50))
-            return click(table.Button1, "table: Schließen");
+            return click(child<QPushButton>(&table, "Button1"), "table: Schließen");
         return leaveByKeyOrClose(table, "table");
     }
-    const int lines = table.ListBox1->count();
+    auto *list = child<QListWidget>(&table, "ListBox1");
+    const int lines = list->count();
     if (lines > 0) {
         log_.note("table: scroll");
-        table.ListBox1->scrollToItem(table.ListBox1->item(random_.below(lines)));
+        list->scrollToItem(list->item(random_.below(lines)));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "main_window_driver.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/picture_box.h"
 #include "modal_answer.h"
 #include "startvalues/start_value_dialog.h"
 #include "tables/allele_table_window.h"
@@ -28,23 +27,23 @@ namespace {
 const QRgb blue = qRgb(0, 0, 255);
 const QRgb red = qRgb(255, 0, 0);
 
-QStringList statusTexts(const TForm1 &form) {
+QStringList statusTexts(const MainWindowUi &ui) {
     QStringList texts;
-    for (const QLabel *panel : form.statusPanels)
+    for (const QLabel *panel : ui.statusPanels)
         texts << panel->text();
     return texts;
 }
 
-QList<QObject *> resultCommands(const TForm1 &form) {
-    return {form.Allelfrequenzen1,
-            form.Genotypfrequenzen1,
-            form.GrafikAllelfrequenzen2,
-            form.GrafikGenotypfrequenzen2,
-            form.SpeedButton2,
-            form.SpeedButton4,
-            form.SpeedButton5,
-            form.SpeedButton6,
-            form.SpeedButton7};
+QList<QObject *> resultCommands(const MainWindowUi &ui) {
+    return {ui.Allelfrequenzen1,
+            ui.Genotypfrequenzen1,
+            ui.GrafikAllelfrequenzen2,
+            ui.GrafikGenotypfrequenzen2,
+            ui.SpeedButton2,
+            ui.SpeedButton4,
+            ui.SpeedButton5,
+            ui.SpeedButton6,
+            ui.SpeedButton7};
 }
 
 bool enabled(QObject *command) {
@@ -59,6 +58,7 @@ class MainWindowTest : public QObject {
 private:
     ShownMainWindow window;
     std::unique_ptr<TForm1> &form = window.form;
+    std::unique_ptr<MainWindowUi> &ui = window.ui;
 
 private slots:
     void init() { QVERIFY(window.open()); }
@@ -67,22 +67,22 @@ private slots:
     void startsWithTheDefaults() {
         QCOMPARE(form->windowTitle(), "  Zygora 1.06");
         QCOMPARE(form->frameGeometry().size(), QSize(792, 550));
-        QCOMPARE(statusTexts(*form),
+        QCOMPARE(statusTexts(*ui),
                  (QStringList{" Mutation ...", "A->a", "0.0 %", "a->A", "0.0 %",
                               "Rel. reprod. Fitness ...", "AA", "100 %", "Aa", "100 %", "aa",
                               "100 %", "Sel. Beginn", "1", "Gen.", "Gendrift", "Ja"}));
-        for (QObject *command : resultCommands(*form))
+        for (QObject *command : resultCommands(*ui))
             QVERIFY2(!enabled(command), qPrintable(command->objectName()));
-        QVERIFY(!form->SpeedButton8->isEnabled());
-        QVERIFY(form->SpeedButton1->isEnabled() && form->SpeedButton3->isEnabled());
-        QCOMPARE(form->Image1->size(), QSize(713, 440));
-        QCOMPARE(form->Panel2->size(), QSize(717, 444));
-        QCOMPARE(form->Image1->mapTo(form->centralWidget(), QPoint(0, 0)), QPoint(34, 34));
-        QVERIFY(form->Dominantrezessiv1->isChecked() && !form->Intermedir1->isChecked());
-        QVERIFY(form->Symbolleiste1->isChecked() && form->Hilfslinien1->isChecked());
-        QVERIFY(form->Label1->isHidden());
-        QCOMPARE(form->chartStyle, ChartStyle{});
-        QCOMPARE(form->runState.startValues, defaultStartValues());
+        QVERIFY(!ui->SpeedButton8->isEnabled());
+        QVERIFY(ui->SpeedButton1->isEnabled() && ui->SpeedButton3->isEnabled());
+        QCOMPARE(ui->Image1->size(), QSize(713, 440));
+        QCOMPARE(ui->Panel2->size(), QSize(717, 444));
+        QCOMPARE(ui->Image1->mapTo(form->centralWidget(), QPoint(0, 0)), QPoint(34, 34));
+        QVERIFY(ui->Dominantrezessiv1->isChecked() && !ui->Intermedir1->isChecked());
+        QVERIFY(ui->Symbolleiste1->isChecked() && ui->Hilfslinien1->isChecked());
+        QVERIFY(ui->Label1->isHidden());
+        QCOMPARE(form->chartStyle(), ChartStyle{});
+        QCOMPARE(form->runState().startValues, defaultStartValues());
 
         // The prompt stands at (300, 200); a click on the picture draws nothing yet.
         const QImage prompt = form->picture();
@@ -92,7 +92,7 @@ private slots:
             for (int y = 200; y < 214 && !inked; ++y)
                 inked = prompt.pixel(x, y) != qRgb(255, 255, 255);
         QVERIFY(inked);
-        QTest::mouseClick(form->Image1, Qt::LeftButton);
+        QTest::mouseClick(ui->Image1, Qt::LeftButton);
         QCOMPARE(form->picture(), prompt);
     }
 
@@ -144,7 +144,7 @@ private slots:
                                 "Neue Berechnung"};
         for (int i = 0; i < hints.size(); ++i) {
             const auto *button =
-                form->Panel1->findChild<QToolButton *>(QString("SpeedButton%1").arg(i + 1));
+                ui->Panel1->findChild<QToolButton *>(QString("SpeedButton%1").arg(i + 1));
             QVERIFY(button);
             QCOMPARE(button->toolTip(), hints[i]);
             QCOMPARE(button->geometry(), QRect(24 * i, 0, 25, 25));
@@ -153,74 +153,74 @@ private slots:
 
     void inputWithOkRunsAndDrawsTheAlleleChart() {
         enterConstantRun(*form);
-        for (QObject *command : resultCommands(*form))
+        for (QObject *command : resultCommands(*ui))
             QVERIFY2(enabled(command), qPrintable(command->objectName()));
-        QVERIFY(!form->SpeedButton8->isEnabled());
-        QCOMPARE(form->runState.history.countAB[50], 500);
+        QVERIFY(!ui->SpeedButton8->isEnabled());
+        QCOMPARE(form->runState().history.countAB[50], 500);
         QCOMPARE(form->picture().pixel(300, 191), blue);
         QCOMPARE(form->picture().pixel(300, 193), red);
-        QCOMPARE(statusTexts(*form).last(), "Nein");
+        QCOMPARE(statusTexts(*ui).last(), "Nein");
     }
 
     void inputWithCancelDoesNothing() {
         const QImage before = form->picture();
         answerNextModal([](QWidget *modal) { clickButton(modal, "Abbrechen"); });
         QTest::keyClick(form.get(), Qt::Key_F10);
-        for (QObject *command : resultCommands(*form))
+        for (QObject *command : resultCommands(*ui))
             QVERIFY(!enabled(command));
         QCOMPARE(form->picture(), before);
-        QCOMPARE(form->runState.history.frequencyA[0], 0.0);
+        QCOMPARE(form->runState().history.frequencyA[0], 0.0);
     }
 
     void driftOffStopsTheNewCalculation() {
         enterConstantRun(*form);
-        const GenerationHistory before = form->runState.history;
+        const GenerationHistory before = form->runState().history;
         QTest::keyClick(form.get(), Qt::Key_F9);
-        QVERIFY(form->Label1->isHidden());
-        QVERIFY(form->runState.history.frequencyA == before.frequencyA);
+        QVERIFY(ui->Label1->isHidden());
+        QVERIFY(form->runState().history.frequencyA == before.frequencyA);
     }
 
     void cancelAfterUntickingDriftKeepsTheConfirmedSetting() {
         enterStartValues(*form); // drift on
-        QVERIFY(form->SpeedButton8->isEnabled());
+        QVERIFY(ui->SpeedButton8->isEnabled());
         answerNextModal([](QWidget *modal) {
-            auto *dialog = qobject_cast<Tdia_zygora1 *>(modal);
-            dialog->CheckBox1->setChecked(false);
-            QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+            const StartValueDialogUi dialog(*modal);
+            dialog.CheckBox1->setChecked(false);
+            QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
         });
-        form->Eingabe1->trigger();
-        QVERIFY(form->runState.startValues.driftEnabled);
-        QCOMPARE(statusTexts(*form).last(), "Ja");
+        ui->Eingabe1->trigger();
+        QVERIFY(form->runState().startValues.driftEnabled);
+        QCOMPARE(statusTexts(*ui).last(), "Ja");
 
-        const GenerationHistory before = form->runState.history;
+        const GenerationHistory before = form->runState().history;
         QTest::keyClick(form.get(), Qt::Key_F9); // the drift switch is off: nothing
-        QVERIFY(form->runState.history.frequencyA == before.frequencyA);
+        QVERIFY(form->runState().history.frequencyA == before.frequencyA);
 
-        QVERIFY(form->SpeedButton8->isEnabled()); // the button computes without drift
-        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
+        QVERIFY(ui->SpeedButton8->isEnabled()); // the button computes without drift
+        QTest::mouseClick(ui->SpeedButton8, Qt::LeftButton);
         for (int g = 0; g <= 50; ++g)
-            QCOMPARE(form->runState.history.frequencyA[g], 0.5);
+            QCOMPARE(form->runState().history.frequencyA[g], 0.5);
     }
 
     void newCalculationShowsTheNoticeOnce() {
         enterStartValues(*form);
-        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
-        QVERIFY(form->Label1->isVisible());
-        QCOMPARE(form->Label1->text(), "Neue Berechnung");
-        QVERIFY(form->Timer1->isActive());
-        const int remaining = form->Timer1->remainingTime();
+        QTest::mouseClick(ui->SpeedButton8, Qt::LeftButton);
+        QVERIFY(ui->Label1->isVisible());
+        QCOMPARE(ui->Label1->text(), "Neue Berechnung");
+        QVERIFY(ui->Timer1->isActive());
+        const int remaining = ui->Timer1->remainingTime();
         QTest::qWait(100);
         QTest::keyClick(form.get(), Qt::Key_F9);
-        QVERIFY(form->Timer1->remainingTime() < remaining); // not restarted
-        QTRY_VERIFY_WITH_TIMEOUT(form->Label1->isHidden(), 2000);
-        QVERIFY(!form->Timer1->isActive());
+        QVERIFY(ui->Timer1->remainingTime() < remaining); // not restarted
+        QTRY_VERIFY_WITH_TIMEOUT(ui->Label1->isHidden(), 2000);
+        QVERIFY(!ui->Timer1->isActive());
     }
 
     void newCalculationBeforeAnyRunDrawsNothing() {
         const QImage before = form->picture();
         QTest::keyClick(form.get(), Qt::Key_F9);
-        QVERIFY(form->Label1->isVisible());
-        QCOMPARE(form->runState.history.frequencyA[0], 0.5);
+        QVERIFY(ui->Label1->isVisible());
+        QCOMPARE(form->runState().history.frequencyA[0], 0.5);
         QCOMPARE(form->picture(), before);
     }
 
@@ -242,11 +242,11 @@ private slots:
         QCOMPARE(text, "  Standardparameter einstellen ?");
         QCOMPARE(buttons, (QStringList{"&Nein", "OK"}));
         QVERIFY(okIsDefault);
-        QCOMPARE(form->runState.history.frequencyA[0], 0.0); // Esc answered "&Nein"
+        QCOMPARE(form->runState().history.frequencyA[0], 0.0); // Esc answered "&Nein"
     }
 
     void standardParametersComputeWithoutDrawing() {
-        enterStartValues(*form, [](Tdia_zygora1 &d) {
+        enterStartValues(*form, [](const StartValueDialogUi &d) {
             d.ScrollBar3->setValue(120);
             d.CheckBox1->setChecked(false);
         });
@@ -254,65 +254,65 @@ private slots:
         const QImage before = form->picture();
         answerNextModal([](QWidget *modal) { clickButton(modal, "OK"); });
         QTest::keyClick(form.get(), Qt::Key_F11);
-        QCOMPARE(form->runState.startValues, defaultStartValues());
+        QCOMPARE(form->runState().startValues, defaultStartValues());
         QCOMPARE(form->windowTitle(), "  Zygora");
-        QVERIFY(form->dia_zygora1->CheckBox1->isChecked());
-        QCOMPARE(statusTexts(*form).last(), "Ja");
+        QVERIFY(StartValueDialogUi(*ui->dia_zygora1).CheckBox1->isChecked());
+        QCOMPARE(statusTexts(*ui).last(), "Ja");
         QCOMPARE(form->picture(), before);
-        QVERIFY(form->runState.history.frequencyA[1] != 0.0);
+        QVERIFY(form->runState().history.frequencyA[1] != 0.0);
     }
 
     void standardParametersBeforeAnyRunKeepCommandsDisabled() {
         answerNextModal([](QWidget *modal) { clickButton(modal, "OK"); });
         QTest::keyClick(form.get(), Qt::Key_F11);
-        QVERIFY(form->runState.history.frequencyA[50] != 0.0);
-        for (QObject *command : resultCommands(*form))
+        QVERIFY(form->runState().history.frequencyA[50] != 0.0);
+        for (QObject *command : resultCommands(*ui))
             QVERIFY(!enabled(command));
     }
 
     void modeSwitchRelabelsWithoutRecomputing() {
         enterConstantRun(*form);
-        const GenerationHistory before = form->runState.history;
-        form->Intermedir1->trigger();
-        QVERIFY(form->Intermedir1->isChecked() && !form->Dominantrezessiv1->isChecked());
-        const QStringList texts = statusTexts(*form);
+        const GenerationHistory before = form->runState().history;
+        ui->Intermedir1->trigger();
+        QVERIFY(ui->Intermedir1->isChecked() && !ui->Dominantrezessiv1->isChecked());
+        const QStringList texts = statusTexts(*ui);
         QCOMPARE((QStringList{texts[1], texts[3], texts[6], texts[8], texts[10]}),
                  (QStringList{"A->B", "B->A", "AA", "AB", "BB"}));
-        QVERIFY(form->runState.history.frequencyA == before.frequencyA);
+        QVERIFY(form->runState().history.frequencyA == before.frequencyA);
         QCOMPARE(form->picture().pixel(300, 191), blue); // redrawn at once
 
-        form->Intermedir1->trigger(); // choosing the checked item keeps it
-        QVERIFY(form->Intermedir1->isChecked());
-        form->Dominantrezessiv1->trigger();
-        QCOMPARE(statusTexts(*form)[8], "Aa");
+        ui->Intermedir1->trigger(); // choosing the checked item keeps it
+        QVERIFY(ui->Intermedir1->isChecked());
+        ui->Dominantrezessiv1->trigger();
+        QCOMPARE(statusTexts(*ui)[8], "Aa");
     }
 
     void gridAndToolBarSwitches() {
         enterConstantRun(*form);
-        form->GrafikAllelfrequenzen2->trigger(); // outlined with the curve's pen from now on
+        ui->GrafikAllelfrequenzen2->trigger(); // outlined with the curve's pen from now on
         const QImage withGrid = form->picture();
-        form->Hilfslinien1->trigger();
-        QVERIFY(!form->Hilfslinien1->isChecked());
+        ui->Hilfslinien1->trigger();
+        QVERIFY(!ui->Hilfslinien1->isChecked());
         QVERIFY(form->picture() != withGrid);
-        form->Hilfslinien1->trigger();
+        ui->Hilfslinien1->trigger();
         QCOMPARE(form->picture(), withGrid);
 
-        form->Symbolleiste1->trigger();
-        QVERIFY(!form->Symbolleiste1->isChecked());
-        QVERIFY(form->Panel1->isHidden());
-        form->Symbolleiste1->trigger();
-        QVERIFY(form->Panel1->isVisible());
+        ui->Symbolleiste1->trigger();
+        QVERIFY(!ui->Symbolleiste1->isChecked());
+        QVERIFY(ui->Panel1->isHidden());
+        ui->Symbolleiste1->trigger();
+        QVERIFY(ui->Panel1->isVisible());
     }
 
     void pictureClicksChooseTheChart() {
         enterConstantRun(*form);
-        QTest::mouseClick(form->Image1, Qt::LeftButton);
+        QTest::mouseClick(ui->Image1, Qt::LeftButton);
         const QImage alleles = form->picture();
-        QTest::mouseDClick(form->Image1, Qt::LeftButton);
+        QTest::mouseDClick(ui->Image1, Qt::LeftButton);
         const QImage genotypes = form->picture();
         QVERIFY(genotypes != alleles);
         QCOMPARE(genotypes.pixel(300, 261), blue); // AA at row 262, width 2
-        QTest::mouseClick(form->Image1, Qt::LeftButton);
+        QTest::mouseClick(ui->Image1, Qt::LeftButton);
         QCOMPARE(form->picture(), alleles);
         QTest::keyClick(form.get(), Qt::Key_F5);
         QCOMPARE(form->picture().pixel(300, 191), qRgb(255, 255, 255));
@@ -331,8 +331,8 @@ private slots:
     void resizeRedrawsTheGenotypeChart() {
         enterConstantRun(*form);
         form->resize(QSize(800, 600) - (form->frameGeometry().size() - form->size()));
-        QCOMPARE(form->Image1->size(), QSize(720, 480));
-        QCOMPARE(form->Panel2->size(), QSize(724, 484));
+        QCOMPARE(ui->Image1->size(), QSize(720, 480));
+        QCOMPARE(ui->Panel2->size(), QSize(724, 484));
         QCOMPARE(form->picture().size(), QSize(720, 480));
         // Genotype chart at 800 x 600: x axis at row 365, AA at p^2 = 0.25 of 310 pixels.
         QCOMPARE(form->picture().pixel(300, 365 - 77 - 1), blue);
@@ -341,7 +341,7 @@ private slots:
     void resizeBeforeAnyRunKeepsThePrompt() {
         const QImage prompt = form->picture();
         form->resize(form->size() + QSize(60, 40));
-        QCOMPARE(form->picture().size(), form->Image1->size());
+        QCOMPARE(form->picture().size(), ui->Image1->size());
         QCOMPARE(form->picture().copy(0, 0, 400, 300), prompt.copy(0, 0, 400, 300));
     }
 
@@ -357,16 +357,16 @@ private slots:
             });
         };
         readAndClose(first);
-        form->Allelfrequenzen1->trigger();
+        ui->Allelfrequenzen1->trigger();
         readAndClose(second);
-        QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(ui->SpeedButton4, Qt::LeftButton);
         QCOMPARE(first.size(), 50);
         QCOMPARE(second, first);
         QCOMPARE(first.first(), "   1        0.500        0.500");
 
         QStringList genotypes;
         readAndClose(genotypes);
-        form->Genotypfrequenzen1->trigger();
+        ui->Genotypfrequenzen1->trigger();
         QCOMPARE(genotypes.size(), 50);
         QCOMPARE(genotypes.last(), "  50.            250            500            250");
     }
@@ -381,18 +381,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QRgb, curveA);
         enterConstantRun(*form);
-        form->GrafikGenotypfrequenzen2->trigger();
-        answerNextModal([button](QWidget *dialog) {
-            // Row 1's colour chooser answers green; then the dialog is left by `button`.
-            answerNextModal([button, dialog](QWidget *chooser) {
-                auto *colours = qobject_cast<QColorDialog *>(chooser);
-                colours->setCurrentColor(QColor(0, 255, 0));
-                colours->accept();
-                QTimer::singleShot(0, [button, dialog] { clickButton(dialog, button); });
-            });
-            dialog->findChild<QAbstractButton *>("BitBtn1")->click();
-        });
-        form->Schaubilder1->trigger();
+        ui->GrafikGenotypfrequenzen2->trigger();
+        chooseCurveAColour(*form, QColor(0, 255, 0), button);
         QCOMPARE(form->picture().pixel(300, 191), curveA); // the allele chart again
     }
 
@@ -402,7 +392,7 @@ private slots:
             title = modal->windowTitle();
             QTest::keyClick(modal, Qt::Key_Escape);
         });
-        form->Info1->trigger();
+        ui->Info1->trigger();
         QCOMPARE(title, "Info");
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -439,7 +429,7 @@ private slots:
         if (altF4)
             QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
         else
-            form->Ende1->trigger();
+            ui->Ende1->trigger();
         QVERIFY(!form->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
     }

@@ -63,6 +63,7 @@ class MainWindowFilesTest : public QObject {
 private:
     ShownMainWindow window;
     std::unique_ptr<TForm1> &form = window.form;
+    std::unique_ptr<MainWindowUi> &ui = window.ui;
     std::unique_ptr<QTemporaryDir> folder;
 
     QString pathOf(const QString &name) const { return folder->filePath(name); }
@@ -75,7 +76,7 @@ private slots:
     void cleanup() { window.close(); }
 
     void savingWritesTheLiveStartValuesAndNamesTheFile() {
-        form->Intermedir1->trigger();
+        ui->Intermedir1->trigger();
         chooseFile(pathOf("Versuch 1"));
         QTest::keyClick(form.get(), Qt::Key_F2);
         QCOMPARE(
@@ -87,7 +88,7 @@ private slots:
     void failedSaveKeepsTheCaption() {
         BoxSeen box;
         chooseFileThenNoteBox(pathOf("missing/Versuch.zgp"), box);
-        form->StartwerteSpeichern1->trigger();
+        ui->StartwerteSpeichern1->trigger();
         QCOMPARE(box.text, "Ungültiger Dateiname.");
         QCOMPARE(form->windowTitle(), "  Zygora 1.06");
     }
@@ -103,19 +104,19 @@ private slots:
         chooseFile(pathOf("Lauf.zgp"));
         QTest::keyClick(form.get(), Qt::Key_F3);
 
-        const StartValues &loaded = form->runState.startValues;
+        const StartValues &loaded = form->runState().startValues;
         QCOMPARE(loaded.generationCount, 120);
         QCOMPARE(loaded.populationSize, 20);
         QCOMPARE(loaded.fitnessAA, 150);
         QVERIFY(!loaded.driftEnabled); // the confirmed drift setting is not part of the file
-        QVERIFY(form->Intermedir1->isChecked());
-        QCOMPARE(form->statusPanels[7]->text(), "150 %");
-        QCOMPARE(form->statusPanels[8]->text(), "AB");
+        QVERIFY(ui->Intermedir1->isChecked());
+        QCOMPARE(ui->statusPanels[7]->text(), "150 %");
+        QCOMPARE(ui->statusPanels[8]->text(), "AB");
         QCOMPARE(form->windowTitle(), "  Lauf.zgp  -  Zygora");
-        QVERIFY(form->runState.history.frequencyA[120] != 0.0);
+        QVERIFY(form->runState().history.frequencyA[120] != 0.0);
         QCOMPARE(form->picture().pixel(300, 191), white); // cleared, no chart
-        QVERIFY(form->SpeedButton2->isEnabled() && form->GrafikAllelfrequenzen2->isEnabled());
-        QVERIFY(!form->SpeedButton8->isEnabled()); // follows the drift switch, which is off
+        QVERIFY(ui->SpeedButton2->isEnabled() && ui->GrafikAllelfrequenzen2->isEnabled());
+        QVERIFY(!ui->SpeedButton8->isEnabled()); // follows the drift switch, which is off
     }
 
     void refusedFilesChangeNothing_data() {
@@ -141,35 +142,38 @@ private slots:
         QFETCH(QString, text);
         enterConstantRun(*form);
         const QImage picture = form->picture();
-        const GenerationHistory history = form->runState.history;
+        const GenerationHistory history = form->runState().history;
         QVERIFY(writeFile(pathOf("kaputt.zgp"), bytes));
         BoxSeen box;
         chooseFileThenNoteBox(pathOf("kaputt.zgp"), box);
-        QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(ui->SpeedButton1, Qt::LeftButton);
         QCOMPARE(box.title, title);
         if (!text.isEmpty())
             QCOMPARE(box.text, text);
         else
             QVERIFY(box.text.contains("Anzahl Generationen"));
-        QCOMPARE(form->runState.startValues.generationCount, 50);
-        QVERIFY(form->Dominantrezessiv1->isChecked());
+        QCOMPARE(form->runState().startValues.generationCount, 50);
+        QVERIFY(ui->Dominantrezessiv1->isChecked());
         QCOMPARE(form->windowTitle(), "  Zygora 1.06");
         QCOMPARE(form->picture(), picture);
-        QVERIFY(form->runState.history.frequencyA == history.frequencyA);
+        QVERIFY(form->runState().history.frequencyA == history.frequencyA);
     }
 
     void chartStyleRoundTripRedrawsTheAlleleChart() {
         enterConstantRun(*form);
-        form->chartStyle.colorA = 0x0000FF00; // green
+        chooseCurveAColour(*form, QColor(0, 255, 0), "OK");
         chooseFile(pathOf("gruen"));
-        form->Speichern1->trigger();
+        ui->Speichern1->trigger();
         QVERIFY(QFile::exists(pathOf("gruen.cfg")));
 
-        form->chartStyle = ChartStyle{};
-        form->GrafikGenotypfrequenzen2->trigger();
+        QVERIFY(writeFile(pathOf("standard.cfg"), asBytes(encodeChartStyleFile(ChartStyle{}))));
+        chooseFile(pathOf("standard.cfg"));
+        ui->Laden1->trigger();
+        QCOMPARE(form->chartStyle(), ChartStyle{});
+        ui->GrafikGenotypfrequenzen2->trigger();
         chooseFile(pathOf("gruen.cfg"));
-        form->Laden1->trigger();
-        QCOMPARE(form->chartStyle.colorA, 0x0000FF00u);
+        ui->Laden1->trigger();
+        QCOMPARE(form->chartStyle().colorA, 0x0000FF00u);
         QCOMPARE(form->picture().pixel(300, 191), qRgb(0, 255, 0)); // the allele chart
     }
 
@@ -178,8 +182,8 @@ private slots:
         wide.widthA = 9;
         QVERIFY(writeFile(pathOf("stil.CFG"), asBytes(encodeChartStyleFile(wide))));
         chooseFile(pathOf("stil.CFG"));
-        form->Laden1->trigger();
-        QCOMPARE(form->chartStyle, ChartStyle{});
+        ui->Laden1->trigger();
+        QCOMPARE(form->chartStyle(), ChartStyle{});
     }
 
     void chartStyleLoadBeforeAnyRunDrawsNothing() {
@@ -189,8 +193,8 @@ private slots:
         QVERIFY(writeFile(pathOf("stil.cfg"), asBytes(encodeChartStyleFile(loaded))));
         const QImage prompt = form->picture();
         chooseFile(pathOf("stil.cfg"));
-        form->Laden1->trigger();
-        QCOMPARE(form->chartStyle, loaded);
+        ui->Laden1->trigger();
+        QCOMPARE(form->chartStyle(), loaded);
         QCOMPARE(form->picture(), prompt);
     }
 
@@ -198,9 +202,9 @@ private slots:
         QVERIFY(writeFile(pathOf("kurz.cfg"), QByteArray(51, '\0')));
         BoxSeen box;
         chooseFileThenNoteBox(pathOf("kurz.cfg"), box);
-        form->Laden1->trigger();
+        ui->Laden1->trigger();
         QCOMPARE(box.text, "Versuch hinter dem Dateiende zu lesen.");
-        QCOMPARE(form->chartStyle, ChartStyle{});
+        QCOMPARE(form->chartStyle(), ChartStyle{});
     }
 };
 

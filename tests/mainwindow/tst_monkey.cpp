@@ -9,7 +9,6 @@
 #include "common/qt_text.h"
 #include "main_window_driver.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/picture_box.h"
 #include "mainwindow/picture_size.h"
 #include "mainwindow/status_bar_summary.h"
 #include "monkey_files.h"
@@ -105,11 +104,13 @@ private:
     MonkeyRandom &random_;
     MonkeyLog &log_;
     std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindowUi> ui_;
 };
 
 void Monkey::openWindow() {
-    form_ = std::make_unique<TForm1>();
-    form_->driftDraws().seed(random_.anyUint32()); // the drift of every run follows the seed
+    // The drift of every run follows the seed.
+    form_ = std::make_unique<TForm1>(DriftDraws(random_.anyUint32()));
+    ui_ = std::make_unique<MainWindowUi>(*form_);
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get()))
         log_.fault("the main window did not show");
@@ -119,6 +120,7 @@ void Monkey::reopenIfEnded() {
     if (form_->isVisible())
         return;
     log_.note("window ended, a new one opens");
+    ui_.reset();
     form_.reset();
     openWindow();
 }
@@ -175,9 +177,9 @@ QString Monkey::triggerMenuItem() {
             if (!item->isSeparator())
                 items << item;
     // "Ende" comes up less often than the others: each end costs a new window.
-    items.removeOne(form_->Ende1);
+    items.removeOne(ui_->Ende1);
     if (random_.below(3 * static_cast<int>(items.size()) + 1) == 0)
-        items = {form_->Ende1};
+        items = {ui_->Ende1};
     QAction *item = random_.pick(items);
     const QString description = "menu item " + item->objectName();
     if (!item->isEnabled()) {
@@ -195,7 +197,7 @@ Qt::MouseButton Monkey::anyButton() {
 }
 
 QString Monkey::clickPicture() {
-    PictureBox &picture = *form_->Image1;
+    QWidget &picture = *ui_->Image1;
     const QPoint point = random_.pointIn(picture.size());
     const Qt::MouseButton button = anyButton();
     const bool twice = random_.percent(40);
@@ -213,8 +215,8 @@ QString Monkey::clickWindow() {
 
 QString Monkey::clickToolButton() {
     const QToolButton *button = random_.pick<QToolButton *>(
-        {form_->SpeedButton1, form_->SpeedButton2, form_->SpeedButton3, form_->SpeedButton4,
-         form_->SpeedButton5, form_->SpeedButton6, form_->SpeedButton7, form_->SpeedButton8});
+        {ui_->SpeedButton1, ui_->SpeedButton2, ui_->SpeedButton3, ui_->SpeedButton4,
+         ui_->SpeedButton5, ui_->SpeedButton6, ui_->SpeedButton7, ui_->SpeedButton8});
     // A hidden tool bar lets the click through to what lies beneath.
     const QPoint point = button->mapTo(form_.get(), button->rect().center());
     const auto [target, local] = widgetAt(*form_, point);
@@ -278,34 +280,34 @@ QString Monkey::brokenInvariant() const {
     }
 
     const TForm1 &form = *form_;
+    const MainWindowUi &ui = *ui_;
     const QSize outer = form.frameGeometry().size();
     const PictureSize expected = pictureSizeFor(outer.width(), outer.height());
-    if (form.Image1->size() != QSize(expected.width, expected.height))
+    if (ui.Image1->size() != QSize(expected.width, expected.height))
         return QString("Image1 is %1 x %2 in a window of %3 x %4")
-            .arg(form.Image1->width())
-            .arg(form.Image1->height())
+            .arg(ui.Image1->width())
+            .arg(ui.Image1->height())
             .arg(outer.width())
             .arg(outer.height());
-    if (form.picture().size() != form.Image1->size())
+    if (form.picture().size() != ui.Image1->size())
         return QString("the picture is %1 x %2, Image1 %3 x %4")
             .arg(form.picture().width())
             .arg(form.picture().height())
-            .arg(form.Image1->width())
-            .arg(form.Image1->height());
+            .arg(ui.Image1->width())
+            .arg(ui.Image1->height());
 
-    const StartValues &values = form.runState.startValues;
-    const auto texts = statusBarTexts(values, form.runState.mode);
+    const StartValues &values = form.runState().startValues;
+    const auto texts = statusBarTexts(values, form.runState().mode);
     for (std::size_t i = 0; i < texts.size(); ++i)
-        if (form.statusPanels[i]->text() != qText(texts[i]))
+        if (ui.statusPanels[i]->text() != qText(texts[i]))
             return QString("status panel %1 shows \"%2\" instead of \"%3\"")
                 .arg(i)
-                .arg(form.statusPanels[i]->text(), qText(texts[i]));
+                .arg(ui.statusPanels[i]->text(), qText(texts[i]));
 
-    const bool results = form.Genotypfrequenzen1->isEnabled();
+    const bool results = ui.Genotypfrequenzen1->isEnabled();
     for (const QObject *command : std::initializer_list<const QObject *>{
-             form.Allelfrequenzen1, form.GrafikAllelfrequenzen2, form.GrafikGenotypfrequenzen2,
-             form.SpeedButton2, form.SpeedButton4, form.SpeedButton5, form.SpeedButton6,
-             form.SpeedButton7})
+             ui.Allelfrequenzen1, ui.GrafikAllelfrequenzen2, ui.GrafikGenotypfrequenzen2,
+             ui.SpeedButton2, ui.SpeedButton4, ui.SpeedButton5, ui.SpeedButton6, ui.SpeedButton7})
         if (command->property("enabled").toBool() != results)
             return command->objectName() +
                    " is not enabled together with the other result commands";
@@ -313,7 +315,7 @@ QString Monkey::brokenInvariant() const {
         return {};
     if (values.generationCount < 1 || values.generationCount > maxGenerations)
         return QString("the generation count is %1").arg(values.generationCount);
-    const GenerationHistory &history = form.runState.history;
+    const GenerationHistory &history = form.runState().history;
     for (int g = 0; g <= values.generationCount; ++g) {
         const double p = history.frequencyA[g];
         if (!std::isfinite(p) || p < 0.0 || p > 1.0)

@@ -1,31 +1,25 @@
 #include "startvalues/start_value_dialog.h"
 
-#include "common/clickable_label.h"
+#include "start_value_dialog_ui.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <memory>
 
 using namespace zygora;
 
 // A dialog on a run state of its own, opened as the main window opens it.
 struct OpenDialog {
     RunState state;
-    std::unique_ptr<Tdia_zygora1> dialog;
+    Tdia_zygora1 dialog{state, nullptr};
+    StartValueDialogUi ui{dialog};
 
     explicit OpenDialog(const StartValues &values = defaultStartValues()) {
         state.startValues = values;
-        dialog = std::make_unique<Tdia_zygora1>(state, nullptr);
-        dialog->show();
+        dialog.show();
     }
     void reopen() {
-        dialog->hide();
-        dialog->show();
+        dialog.hide();
+        dialog.show();
     }
 };
 
@@ -35,8 +29,8 @@ class StartValueDialogTest : public QObject {
 private slots:
     void firstOpeningShowsTheStandardValues() {
         OpenDialog open;
-        Tdia_zygora1 &d = *open.dialog;
-        QCOMPARE(d.windowTitle(), "Startwerte");
+        const StartValueDialogUi &d = open.ui;
+        QCOMPARE(open.dialog.windowTitle(), "Startwerte");
         const QStringList shown{d.Label3->text(),  d.Label5->text(),  d.Label7->text(),
                                 d.Label9->text(),  d.Label11->text(), d.Label13->text(),
                                 d.Label15->text(), d.Label17->text(), d.Label19->text(),
@@ -48,7 +42,7 @@ private slots:
         QVERIFY(d.CheckBox1->isChecked());
         QVERIFY(d.ScrollBar1->isEnabled());
         QVERIFY(d.OKBtn->isDefault());
-        QCOMPARE(d.focusWidget(), d.OKBtn);
+        QCOMPARE(open.dialog.focusWidget(), d.OKBtn);
     }
 
     void barRangesAndSteps_data() {
@@ -68,7 +62,7 @@ private slots:
         QFETCH(int, maximum);
         QFETCH(int, largeStep);
         OpenDialog open;
-        const auto *scrollBar = open.dialog->findChild<QScrollBar *>(bar);
+        const auto *scrollBar = open.dialog.findChild<QScrollBar *>(bar);
         QVERIFY(scrollBar);
         QCOMPARE(scrollBar->minimum(), minimum);
         QCOMPARE(scrollBar->maximum(), maximum);
@@ -80,7 +74,7 @@ private slots:
         StartValues values = defaultStartValues();
         values.selectionStart = 40;
         OpenDialog open(values);
-        Tdia_zygora1 &d = *open.dialog;
+        const StartValueDialogUi &d = open.ui;
         QCOMPARE(d.Label21->text(), "40 Gen.");
         d.ScrollBar3->setValue(20);
         QCOMPARE(d.ScrollBar9->maximum(), 19);
@@ -95,7 +89,7 @@ private slots:
 
     void barsMoveWithTheKeyboard() {
         OpenDialog open;
-        Tdia_zygora1 &d = *open.dialog;
+        const StartValueDialogUi &d = open.ui;
         d.ScrollBar3->setFocus();
         QTest::keyClick(d.ScrollBar3, Qt::Key_Right);
         QCOMPARE(d.Label9->text(), "51");
@@ -107,7 +101,7 @@ private slots:
 
     void valueLabelShortcuts() {
         OpenDialog open;
-        Tdia_zygora1 &d = *open.dialog;
+        const StartValueDialogUi &d = open.ui;
         d.CheckBox1->setChecked(false);
         d.CheckBox1->setChecked(true);
         QVERIFY(!d.ScrollBar1->isEnabled());
@@ -132,8 +126,8 @@ private slots:
 
     void okWritesEveryValue() {
         OpenDialog open;
-        Tdia_zygora1 &d = *open.dialog;
-        QSignalSpy drift(&d, &Tdia_zygora1::driftConfirmed);
+        const StartValueDialogUi &d = open.ui;
+        QSignalSpy drift(&open.dialog, &Tdia_zygora1::driftConfirmed);
         d.ScrollBar1->setValue(250);
         d.ScrollBar2->setValue(33);
         QCOMPARE(d.Label5->text(), "0.330");
@@ -163,7 +157,7 @@ private slots:
         QVERIFY(open.state.startValuesSet);
         QCOMPARE(drift.count(), 1);
         QCOMPARE(drift.at(0).at(0).toBool(), false);
-        QVERIFY(!d.isVisible());
+        QVERIFY(!open.dialog.isVisible());
     }
 
     void leavingWithoutOkChangesNothing_data() {
@@ -175,7 +169,7 @@ private slots:
     void leavingWithoutOkChangesNothing() {
         QFETCH(QString, how);
         OpenDialog open;
-        Tdia_zygora1 &d = *open.dialog;
+        const StartValueDialogUi &d = open.ui;
         open.state.startValuesSet = true; // as after an earlier OK
         for (QScrollBar *bar : {d.ScrollBar1, d.ScrollBar2, d.ScrollBar3, d.ScrollBar6})
             bar->setValue(bar->minimum());
@@ -183,14 +177,14 @@ private slots:
         if (how == "cancel")
             QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
         else if (how == "escape")
-            QTest::keyClick(&d, Qt::Key_Escape);
+            QTest::keyClick(&open.dialog, Qt::Key_Escape);
         else
-            d.close();
-        QVERIFY(!d.isVisible());
+            open.dialog.close();
+        QVERIFY(!open.dialog.isVisible());
         QVERIFY(!open.state.startValuesSet);
         QCOMPARE(open.state.startValues, defaultStartValues());
 
-        d.show();
+        open.dialog.show();
         QCOMPARE(d.Label3->text(), "1000");
         QCOMPARE(d.ScrollBar3->value(), 50);
         QVERIFY(!d.CheckBox1->isChecked()); // the drift switch keeps its state
@@ -202,7 +196,7 @@ private slots:
         values.fitnessAA = 150;
         values.selectionStart = 5000;
         OpenDialog open(values);
-        Tdia_zygora1 &d = *open.dialog;
+        const StartValueDialogUi &d = open.ui;
         QCOMPARE(d.ScrollBar1->value(), 100);
         QCOMPARE(d.Label3->text(), "20");
         QCOMPARE(d.ScrollBar6->value(), 100);
@@ -213,14 +207,14 @@ private slots:
 
     void captionsFollowTheMode() {
         OpenDialog open;
-        Tdia_zygora1 &d = *open.dialog;
-        d.setModeCaptions(InheritanceMode::Intermediate);
+        const StartValueDialogUi &d = open.ui;
+        open.dialog.setModeCaptions(InheritanceMode::Intermediate);
         QCOMPARE((QStringList{d.Label10->text(), d.Label12->text(), d.Label16->text(),
                               d.Label18->text(), d.Label24->text()}),
                  (QStringList{"Mutationsrate A -> B", "Mutationsrate B -> A",
                               "Rel. reproduktive Fitness AB", "Rel. reproduktive Fitness BB",
                               "intermediär"}));
-        d.setModeCaptions(InheritanceMode::DominantRecessive);
+        open.dialog.setModeCaptions(InheritanceMode::DominantRecessive);
         QCOMPARE((QStringList{d.Label10->text(), d.Label12->text(), d.Label16->text(),
                               d.Label18->text(), d.Label24->text()}),
                  (QStringList{"Mutationsrate A -> a", "Mutationsrate a -> A",

@@ -1,3 +1,4 @@
+#include "named_child.h"
 #include "tables/allele_table_window.h"
 #include "tables/genotype_table_window.h"
 
@@ -9,6 +10,14 @@
 using namespace zygora;
 
 namespace {
+
+QListWidget *listOf(const TableWindow &table) {
+    return child<QListWidget>(&table, "ListBox1");
+}
+
+QString headingOf(const TableWindow &table) {
+    return child<QLabel>(&table, "Label1")->text();
+}
 
 QStringList lines(const QListWidget *list) {
     QStringList texts;
@@ -36,25 +45,25 @@ private slots:
             table.AddLine(g, 0.5);
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
-        QCOMPARE(table.ListBox1->count(), 3);
+        QCOMPARE(listOf(table)->count(), 3);
         if (how == "button")
-            QTest::mouseClick(table.Button1, Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(&table, "Button1"), Qt::LeftButton);
         else if (how == "escape")
             QTest::keyClick(&table, Qt::Key_Escape);
         else
             table.close();
         QVERIFY(!table.isVisible());
-        QCOMPARE(table.ListBox1->count(), 0);
+        QCOMPARE(listOf(table)->count(), 0);
     }
 
     void genotypeHeadingFollowsTheModeWhenFilled() {
         InheritanceMode mode = InheritanceMode::DominantRecessive;
         TTab2 table(mode, nullptr);
-        QCOMPARE(table.Label1->text(), "Gen.       h(AA)           h(Aa)         h(aa)");
+        QCOMPARE(headingOf(table), "Gen.       h(AA)           h(Aa)         h(aa)");
         mode = InheritanceMode::Intermediate;
         table.AddLine(1, 250, 500, 250);
-        QCOMPARE(table.Label1->text(), "Gen.       h(AA)           h(AB)         h(BB)");
-        QCOMPARE(lines(table.ListBox1),
+        QCOMPARE(headingOf(table), "Gen.       h(AA)           h(AB)         h(BB)");
+        QCOMPARE(lines(listOf(table)),
                  QStringList{"    1.            250            500            250"});
     }
 
@@ -64,8 +73,8 @@ private slots:
         TTab2 genotypes(mode, nullptr);
         QCOMPARE(alleles.windowTitle(), "Allelfrequenzen");
         QCOMPARE(genotypes.windowTitle(), "Genotypenfrequenzen");
-        QCOMPARE(alleles.Button1->text(), "Schließen");
-        QCOMPARE(alleles.Label1->text(), "  Gen.         p             q    ");
+        QCOMPARE(child<QPushButton>(&alleles, "Button1")->text(), "Schließen");
+        QCOMPARE(headingOf(alleles), "  Gen.         p             q    ");
     }
 };
 
