@@ -6,6 +6,7 @@
 #include "canvas/qt_color.h"
 #include "common/button_pictures.h"
 #include "common/dialog_look.h"
+#include "common/frame_placement.h"
 #include "common/qt_text.h"
 
 #include <QColorDialog>
@@ -20,6 +21,7 @@ namespace {
 const QString fontFamily = "MS Sans Serif";
 constexpr int firstRowTop = 56;
 constexpr int rowDistance = 32;
+const FramePlacement outerPlacement{std::nullopt, QSize(320, 411)};
 
 constexpr std::array<ButtonPicture, styleRowCount> rowPictures{
     ButtonPicture::TwoCurves,   ButtonPicture::TwoCurves,      ButtonPicture::ThreeCurves,
@@ -41,8 +43,7 @@ TEinstellungen::TEinstellungen(ChartStyle &style, const InheritanceMode &mode, Q
     : QDialog(parent, Qt::Tool), style_(style), mode_(mode), working_(style) {
     setObjectName("Einstellungen");
     setWindowTitle("Einstellungen");
-    // The client area of a tool window whose outer size, frame included, is 320 by 411.
-    resize(312, 384);
+    placeFrame(*this, outerPlacement);
     setFont(dialogFont(fontFamily, 11));
 
     addLabel(this, "Label1", "Farbe und Strichstärke auswählen", {56, 16},
@@ -108,7 +109,7 @@ void TEinstellungen::addRow(int row) {
 
 void TEinstellungen::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    centreOnScreen(*this);
+    placeFrame(*this, outerPlacement); // centred at every opening
     FormActivate();
 }
 

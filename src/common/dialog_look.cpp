@@ -1,9 +1,8 @@
 #include "common/dialog_look.h"
 
 #include <QLabel>
-
-#include <QScreen>
 #include <QWidget>
+
 #include <algorithm>
 
 QFont dialogFont(const QString &family, int pixelSize, bool bold) {
@@ -13,15 +12,6 @@ QFont dialogFont(const QString &family, int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
-}
-
-void centreOnScreen(QWidget &window) {
-    const QScreen *screen = window.screen();
-    if (screen == nullptr)
-        return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
 }
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoint position,

@@ -11,9 +11,6 @@ class QWidget;
 // takes its place, so that texts still fit the fixed positions of the dialogs.
 QFont dialogFont(const QString &family, int pixelSize, bool bold = false);
 
-// Moves a window so that it stands in the middle of its screen's available area.
-void centreOnScreen(QWidget &window);
-
 // A label in black at a fixed position, reaching to the right edge of its parent.
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoint position,
                  const QFont &font);

@@ -2,6 +2,7 @@
 
 #include "common/button_pictures.h"
 #include "common/dialog_look.h"
+#include "common/frame_placement.h"
 #include "common/qt_text.h"
 #include "common/version.h"
 #include "info/program_icon.h"
@@ -76,7 +77,7 @@ Tdia_zygora2::Tdia_zygora2(QWidget *parent) : QDialog(parent, Qt::Tool) {
 
 void Tdia_zygora2::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    centreOnScreen(*this);
+    placeFrame(*this, {});
     Label3->hide();
     OKButton->setFocus();
 }

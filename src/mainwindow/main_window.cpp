@@ -1,6 +1,7 @@
 #include "mainwindow/main_window.h"
 
 #include "appearance/chart_style_dialog.h"
+#include "common/frame_placement.h"
 #include "common/qt_text.h"
 #include "common/version.h"
 #include "info/info_dialog.h"
@@ -48,7 +49,8 @@ TForm1::TForm1(zygora::DrawSource driftDraws, QWidget *parent)
     : QMainWindow(parent), driftDraws_(std::move(driftDraws)), canvas_(QSize(1, 1)) {
     setObjectName("Form1");
     setWindowTitle("  Zygora " + qText(zygora::programVersion));
-    setOuterGeometry(QRect(4, 6, 792, 550));
+    create(); // where the platform knows the frame before the window shows, it counts at once
+    placeFrame(*this, {QPoint(4, 6), QSize(792, 550)});
     setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(new QWidget(this));
     createMenu();
@@ -255,11 +257,4 @@ void TForm1::FormCreate() {
 
 QSize TForm1::outerSize() const {
     return frameGeometry().size();
-}
-
-// Places the window by its outer size, frame included, as far as the platform tells the frame.
-void TForm1::setOuterGeometry(const QRect &outer) {
-    create();
-    const QMargins frame = windowHandle()->frameMargins();
-    setGeometry(outer.marginsRemoved(frame));
 }

@@ -3,6 +3,7 @@
 #include "appearance/chart_style.h"
 #include "canvas/qt_canvas.h"
 #include "charts/charts.h"
+#include "mainwindow/status_bar_summary.h"
 #include "simulation/drift_draws.h"
 #include "simulation/generation_step.h"
 #include "simulation/run_state.h"
@@ -89,7 +90,6 @@ private:
     void createStatusBar();
     void FormCreate();
     QSize outerSize() const;
-    void setOuterGeometry(const QRect &outer);
 
     // main_window_commands.cpp
     void setMode(zygora::InheritanceMode mode);
@@ -113,7 +113,7 @@ private:
     QTimer *Timer1;
     QFrame *Panel2;
     PictureBox *Image1;
-    std::array<QLabel *, 17> statusPanels{};
+    std::array<QLabel *, zygora::statusPanelCount> statusPanels{};
 
     // The file dialogs, each made at its first use and kept for the run.
     QFileDialog *OpenDialog1 = nullptr;

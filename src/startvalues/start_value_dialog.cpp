@@ -3,6 +3,7 @@
 #include "common/button_pictures.h"
 #include "common/clickable_label.h"
 #include "common/dialog_look.h"
+#include "common/frame_placement.h"
 #include "common/number_text.h"
 #include "common/qt_text.h"
 #include "startvalues/start_value_steps.h"
@@ -29,8 +30,7 @@ Tdia_zygora1::Tdia_zygora1(zygora::RunState &runState, QWidget *parent)
     setObjectName("dia_zygora1");
     setWindowTitle("Startwerte");
     setFont(pixelFont(11, true));
-    resize(618, 486);
-    centreOnScreen(*this);
+    placeFrame(*this, {std::nullopt, QSize(618, 486)});
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");

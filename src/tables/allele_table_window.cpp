@@ -1,5 +1,6 @@
 #include "tables/allele_table_window.h"
 
+#include "common/frame_placement.h"
 #include "common/qt_text.h"
 #include "tables/table_lines.h"
 
@@ -11,7 +12,7 @@
 TTab1::TTab1(QWidget *parent) : TableWindow(parent), Bevel1(new QFrame(this)) {
     setObjectName("Tab1");
     setWindowTitle("Allelfrequenzen");
-    setGeometry(72, 0, 309, 558);
+    placeFrame(*this, {QPoint(72, 0), QSize(309, 558)});
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(silver);

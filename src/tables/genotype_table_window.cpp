@@ -1,5 +1,6 @@
 #include "tables/genotype_table_window.h"
 
+#include "common/frame_placement.h"
 #include "common/qt_text.h"
 #include "tables/table_lines.h"
 
@@ -12,7 +13,7 @@ TTab2::TTab2(const zygora::InheritanceMode &mode, QWidget *parent)
     : TableWindow(parent), GroupBox1(new QGroupBox(this)), mode_(mode) {
     setObjectName("Tab2");
     setWindowTitle("Genotypenfrequenzen");
-    setGeometry(387, 0, 386, 556);
+    placeFrame(*this, {QPoint(387, 0), QSize(386, 556)});
     QFont windowFont = font();
     windowFont.setPixelSize(13);
     setFont(windowFont);

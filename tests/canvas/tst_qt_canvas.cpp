@@ -106,7 +106,8 @@ private slots:
                 inked = inked || pixel(canvas, x, y) == black;
             QVERIFY2(inked, qPrintable(QString("row %1").arg(y)));
         }
-        QCOMPARE(pixel(canvas, 10, 28), black); // the outer corner of the joint is round, not notched
+        QCOMPARE(pixel(canvas, 10, 28),
+                 black); // the outer corner of the joint is round, not notched
     }
 
     void penPositionFollowsTheLines() {
@@ -252,9 +253,9 @@ private slots:
         canvas.lineTo(10, 10);
         canvas.resize(QSize(30, 25));
         QCOMPARE(canvas.image().size(), QSize(30, 25));
-        QCOMPARE(pixel(canvas, 5, 10), red); // what was drawn stays
+        QCOMPARE(pixel(canvas, 5, 10), red);        // what was drawn stays
         QCOMPARE(countPixels(canvas, red), 11 * 2); // columns 0 .. 10, the round end included
-        canvas.lineTo(29, 10); // from the kept pen position, with the kept pen
+        canvas.lineTo(29, 10);                      // from the kept pen position, with the kept pen
         QCOMPARE(pixel(canvas, 25, 10), red);
         QCOMPARE(pixel(canvas, 25, 9), red);
         QCOMPARE(pixel(canvas, 25, 20), white); // the new part starts white

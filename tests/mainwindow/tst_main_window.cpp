@@ -276,7 +276,9 @@ private slots:
         ui->Intermedir1->trigger();
         QVERIFY(ui->Intermedir1->isChecked() && !ui->Dominantrezessiv1->isChecked());
         const QStringList texts = statusTexts(*ui);
-        QCOMPARE((QStringList{texts[1], texts[3], texts[6], texts[8], texts[10]}),
+        QCOMPARE((QStringList{texts[panelMutationABName], texts[panelMutationBAName],
+                              texts[panelFitnessAAName], texts[panelFitnessABName],
+                              texts[panelFitnessBBName]}),
                  (QStringList{"A->B", "B->A", "AA", "AB", "BB"}));
         QVERIFY(form->runState().history.frequencyA == before.frequencyA);
         QCOMPARE(form->picture().pixel(300, 191), blue); // redrawn at once

@@ -110,8 +110,8 @@ private slots:
         QCOMPARE(loaded.fitnessAA, 150);
         QVERIFY(!loaded.driftEnabled); // the confirmed drift setting is not part of the file
         QVERIFY(ui->Intermedir1->isChecked());
-        QCOMPARE(ui->statusPanels[7]->text(), "150 %");
-        QCOMPARE(ui->statusPanels[8]->text(), "AB");
+        QCOMPARE(ui->statusPanels[panelFitnessAAValue]->text(), "150 %");
+        QCOMPARE(ui->statusPanels[panelFitnessABName]->text(), "AB");
         QCOMPARE(form->windowTitle(), "  Lauf.zgp  -  Zygora");
         QVERIFY(form->runState().history.frequencyA[120] != 0.0);
         QCOMPARE(form->picture().pixel(300, 191), white); // cleared, no chart
