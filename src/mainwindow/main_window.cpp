@@ -13,7 +13,6 @@
 #include "tables/allele_table_window.h"
 #include "tables/genotype_table_window.h"
 
-#include <QActionGroup>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,11 +83,9 @@ void TForm1::createMenu() {
     Erbgang1 = addMenu(bar, "Erbgang1", "Erbgang");
     Dominantrezessiv1 = addItem(Erbgang1, "Dominantrezessiv1", "Dominant-rezessiv AA, Aa, aa");
     Intermedir1 = addItem(Erbgang1, "Intermedir1", "Intermediär AA, AB, BB");
-    auto *modes = new QActionGroup(this);
-    for (QAction *mode : {Dominantrezessiv1, Intermedir1}) {
+    // Checked like "Hilfslinien"; choosing an item checks it and clears the other (setMode).
+    for (QAction *mode : {Dominantrezessiv1, Intermedir1})
         mode->setCheckable(true);
-        modes->addAction(mode);
-    }
     Dominantrezessiv1->setChecked(true);
 
     Tabellen1 = addMenu(bar, "Tabellen1", "Tabellen");

@@ -286,7 +286,26 @@ private slots:
         ui->Intermedir1->trigger(); // choosing the checked item keeps it
         QVERIFY(ui->Intermedir1->isChecked());
         ui->Dominantrezessiv1->trigger();
-        QCOMPARE(statusTexts(*ui)[8], "Aa");
+        QCOMPARE(statusTexts(*ui)[panelFitnessABName], "Aa");
+    }
+
+    // The checked mode wears the same check mark as "Hilfslinien", not a radio bullet.
+    void modeItemsShowACheckMark() {
+        const auto checkMark = [](QAction *item) {
+            QMenu *menu = qobject_cast<QMenu *>(item->parent());
+            menu->popup(QPoint(100, 100));
+            std::ignore = QTest::qWaitForWindowExposed(menu);
+            // The indicator's square at the item's left, away from the menu's frame.
+            const QRect area = menu->actionGeometry(item);
+            const int side = area.height() - 4;
+            const QImage image =
+                menu->grab(QRect(area.topLeft() + QPoint(2, 2), QSize(side, side))).toImage();
+            menu->hide();
+            return image;
+        };
+        QCOMPARE(checkMark(ui->Dominantrezessiv1), checkMark(ui->Hilfslinien1));
+        ui->Intermedir1->trigger();
+        QCOMPARE(checkMark(ui->Intermedir1), checkMark(ui->Hilfslinien1));
     }
 
     void gridAndToolBarSwitches() {
