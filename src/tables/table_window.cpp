@@ -2,9 +2,11 @@
 
 #include "common/qt_text.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 TableWindow::TableWindow(QWidget *parent)
     : QDialog(parent, Qt::Tool), Label1(new QLabel(this)), ListBox1(new QListWidget(this)),
@@ -13,6 +15,7 @@ TableWindow::TableWindow(QWidget *parent)
     ListBox1->setObjectName("ListBox1");
     ListBox1->setUniformItemSizes(true);
     ListBox1->setFocusPolicy(Qt::NoFocus);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Button1->setObjectName("Button1");
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TableWindow::Button1Click);
@@ -22,9 +25,40 @@ void TableWindow::appendLine(const std::string &line) {
     ListBox1->addItem(qText(line));
 }
 
+void TableWindow::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    ListBox1->scrollToTop();
+}
+
 void TableWindow::hideEvent(QHideEvent *event) {
     ListBox1->clear();
     QDialog::hideEvent(event);
+}
+
+void TableWindow::keyPressEvent(QKeyEvent *event) {
+    QScrollBar *lines = ListBox1->verticalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Up:
+        lines->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Down:
+        lines->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_PageUp:
+        lines->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    case Qt::Key_PageDown:
+        lines->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    case Qt::Key_Home:
+        lines->triggerAction(QAbstractSlider::SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        lines->triggerAction(QAbstractSlider::SliderToMaximum);
+        break;
+    default:
+        QDialog::keyPressEvent(event); // Esc closes the window
+    }
 }
 
 void TableWindow::Button1Click() {

@@ -6,15 +6,18 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-// A window listing a run line by line. It is empty while hidden: however it is closed
-// (its button, Esc, the close box), its list is emptied.
+// A window listing a run line by line, from generation 1 at every opening. It is empty while
+// hidden: however it is closed (its button, Esc, the close box), its list is emptied. The arrow
+// and page keys, Home and End scroll the list.
 class TableWindow : public QDialog {
     Q_OBJECT
 
 protected:
     explicit TableWindow(QWidget *parent);
     void appendLine(const std::string &line);
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
     // The controls, for a window to place: the heading, the list of lines, the close button.
     QLabel *heading() const { return Label1; }

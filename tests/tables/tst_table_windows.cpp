@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace zygora;
@@ -54,6 +55,63 @@ private slots:
             table.close();
         QVERIFY(!table.isVisible());
         QCOMPARE(listOf(table)->count(), 0);
+    }
+
+    // The first and the last line that show whole in the list.
+    static std::pair<int, int> visibleRows(const QListWidget *list) {
+        const QRect view = list->viewport()->rect();
+        int first = -1, last = -1;
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect item = list->visualItemRect(list->item(row));
+            if (item.top() < view.top() || item.bottom() > view.bottom())
+                continue;
+            if (first < 0)
+                first = row;
+            last = row;
+        }
+        return {first, last};
+    }
+
+    void keysScrollTheListAndEscStillCloses() {
+        TTab1 table(nullptr);
+        for (int g = 1; g <= 200; ++g)
+            table.AddLine(g, 0.5);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QListWidget *list = listOf(table);
+        QCOMPARE(visibleRows(list).first, 0);
+        QTest::keyClick(&table, Qt::Key_Down);
+        QCOMPARE(visibleRows(list).first, 1);
+        QTest::keyClick(&table, Qt::Key_PageDown);
+        const int page = visibleRows(list).first;
+        QVERIFY(page > 10);
+        QTest::keyClick(&table, Qt::Key_PageUp);
+        QTest::keyClick(&table, Qt::Key_Up);
+        QCOMPARE(visibleRows(list).first, 0);
+        QTest::keyClick(&table, Qt::Key_End);
+        QCOMPARE(visibleRows(list).second, 199);
+        QTest::keyClick(&table, Qt::Key_Home);
+        QCOMPARE(visibleRows(list).first, 0);
+        QTest::keyClick(&table, Qt::Key_Escape);
+        QVERIFY(!table.isVisible());
+    }
+
+    // Scrolled to the end and reopened with a shorter run, the table starts at generation 1,
+    // and even 300 generations need no horizontal scroll bar.
+    void everyOpeningStartsAtGenerationOne() {
+        TTab1 table(nullptr);
+        for (int g = 1; g <= 300; ++g)
+            table.AddLine(g, 0.5);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(!listOf(table)->horizontalScrollBar()->isVisible());
+        listOf(table)->scrollToBottom();
+        table.close();
+        for (int g = 1; g <= 50; ++g)
+            table.AddLine(g, 0.5);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QCOMPARE(visibleRows(listOf(table)).first, 0);
     }
 
     void genotypeHeadingFollowsTheModeWhenFilled() {
