@@ -221,13 +221,15 @@ void TForm1::createStatusBar() {
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    QFont panelFont = bar->font();
+    // A condensed face, so that the longest captions and values fit their panels whole.
+    QFont panelFont("DejaVu Sans Condensed");
     panelFont.setPixelSize(11);
     row->setFont(panelFont);
     for (std::size_t i = 0; i < zygora::statusPanels.size(); ++i) {
         const zygora::StatusPanel &panel = zygora::statusPanels[i];
         auto *label = new QLabel(row);
         label->setObjectName(QString("StatusPanel%1").arg(i));
+        label->setIndent(2);
         label->setFixedWidth(panel.width);
         label->setFrameStyle(QFrame::Panel | (panel.raised ? QFrame::Raised : QFrame::Sunken));
         label->setAlignment(Qt::AlignVCenter | (panel.centred ? Qt::AlignHCenter : Qt::AlignLeft));

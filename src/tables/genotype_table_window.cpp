@@ -23,6 +23,9 @@ TTab2::TTab2(const zygora::InheritanceMode &mode, QWidget *parent)
     heading()->setParent(GroupBox1);
     heading()->setGeometry(32, 16, 234, 16);
     heading()->setAlignment(Qt::AlignCenter);
+    QFont condensed("DejaVu Sans Condensed"); // the heading fits its label whole
+    condensed.setPixelSize(13);
+    heading()->setFont(condensed);
     lineList()->setParent(GroupBox1);
     lineList()->setGeometry(16, 40, 281, 409);
     closeButton()->setGeometry(145, 488, 89, 33);
