@@ -271,12 +271,9 @@ QScrollBar *Tdia_zygora1::addBar(const char *name, int x, int y, int height, int
 
 template <typename LabelType>
 LabelType *Tdia_zygora1::addLabel(const char *name, int x, int y, const QString &text) {
-    auto *label = new LabelType(this);
-    label->setObjectName(name);
-    label->setText(text);
     // Captions reach up to the bars; value labels leave room for their longest text.
-    label->setGeometry(x, y, x < 256 ? 260 - x : 120, 20);
-    return label;
+    const QRect geometry(x, y, x < 256 ? 260 - x : 120, 20);
+    return ::addLabel<LabelType>(this, name, text, geometry, font());
 }
 
 // Moves a bar from code: limited to its range, and only a real change moves (and enables) it.
