@@ -17,10 +17,6 @@ struct OpenDialog {
         state.startValues = values;
         dialog.show();
     }
-    void reopen() {
-        dialog.hide();
-        dialog.show();
-    }
 };
 
 class StartValueDialogTest : public QObject {
@@ -188,6 +184,33 @@ private slots:
         QCOMPARE(d.Label3->text(), "1000");
         QCOMPARE(d.ScrollBar3->value(), 50);
         QVERIFY(!d.CheckBox1->isChecked()); // the drift switch keeps its state
+    }
+
+    // Every value different, so that a bar filled from another value shows.
+    void openingFillsEveryBarFromItsOwnValue() {
+        StartValues values;
+        values.populationSize = 2345;
+        values.initialFrequency = 0.37;
+        values.generationCount = 120;
+        values.mutationAB = 1.2;
+        values.mutationBA = 3.4;
+        values.fitnessAA = 10;
+        values.fitnessAB = 20;
+        values.fitnessBB = 30;
+        values.selectionStart = 15;
+        OpenDialog open(values);
+        const StartValueDialogUi &d = open.ui;
+        const QList<int> positions{
+            d.ScrollBar1->value(), d.ScrollBar2->value(), d.ScrollBar3->value(),
+            d.ScrollBar4->value(), d.ScrollBar5->value(), d.ScrollBar6->value(),
+            d.ScrollBar7->value(), d.ScrollBar8->value(), d.ScrollBar9->value()};
+        QCOMPARE(positions, (QList<int>{2345, 37, 120, 12, 34, 10, 20, 30, 15}));
+        const QStringList shown{d.Label3->text(),  d.Label5->text(),  d.Label7->text(),
+                                d.Label9->text(),  d.Label11->text(), d.Label13->text(),
+                                d.Label15->text(), d.Label17->text(), d.Label19->text(),
+                                d.Label21->text()};
+        QCOMPARE(shown, (QStringList{"2345", "0.370", "0.630", "120", "1.2 %", "3.4 %", "10 %",
+                                     "20 %", "30 %", "15 Gen."}));
     }
 
     void storedValuesOutsideTheBarsShowAsStored() {
