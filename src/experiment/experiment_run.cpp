@@ -12,15 +12,22 @@
 namespace zygora {
 namespace {
 
-void simulatePopulation(const ExperimentSettings &settings, int population,
-                        std::span<double> curve) {
-    PopulationRandom random(settings.seed, population);
+constexpr int populationsPerTask = wrightFisherLanes;
+
+// Populations first .. first + count - 1; their curves one after the other in `curves`.
+void simulatePopulations(const ExperimentSettings &settings, int first, int count,
+                         std::span<double> curves) {
     if (settings.model == ExperimentModel::WrightFisher) {
-        simulateWrightFisherPopulation(settings.values, random, curve);
+        simulateWrightFisherPopulations(settings.values, settings.seed, first, count, curves);
         return;
     }
-    simulateMainWindowPopulation(
-        settings.values, [&random] { return random.digit(); }, curve);
+    const std::size_t length = curves.size() / static_cast<std::size_t>(count);
+    for (int i = 0; i < count; ++i) {
+        PopulationRandom random(settings.seed, first + i);
+        simulateMainWindowPopulation(
+            settings.values, [&random] { return random.digit(); },
+            curves.subspan(static_cast<std::size_t>(i) * length, length));
+    }
 }
 
 } // namespace
@@ -40,24 +47,28 @@ std::optional<ExperimentResult> runExperiment(const ExperimentSettings &settings
     const auto cancelled = [&] { return control.cancel && control.cancel->load(); };
     std::atomic<int> next{0};
     std::atomic<int> finished{0};
-    // Takes the next population not yet taken; false when none is left or the run is cancelled.
+    // Takes the next few populations not yet taken; false when none is left or the run is
+    // cancelled.
     const auto simulateNext = [&] {
         if (cancelled())
             return false;
-        const int population = next.fetch_add(1);
-        if (population >= total)
+        const int first = next.fetch_add(populationsPerTask);
+        if (first >= total)
             return false;
-        simulatePopulation(
-            settings, population,
-            std::span(frequencies).subspan(static_cast<std::size_t>(population) * length, length));
-        finished.fetch_add(1);
+        const int count = std::min(populationsPerTask, total - first);
+        const auto start = static_cast<std::size_t>(first) * length;
+        simulatePopulations(
+            settings, first, count,
+            std::span(frequencies).subspan(start, static_cast<std::size_t>(count) * length));
+        finished.fetch_add(count);
         return true;
     };
 
     int reported = 0;
     {
         std::vector<std::jthread> helpers;
-        for (int t = 1; t < std::min(control.threadCount, total); ++t)
+        const int tasks = (total + populationsPerTask - 1) / populationsPerTask;
+        for (int t = 1; t < std::min(control.threadCount, tasks); ++t)
             helpers.emplace_back([&] {
                 while (simulateNext()) {
                 }

@@ -35,6 +35,11 @@ inline bool isRunnable(const ExperimentSettings &settings) {
            settings.values.populationSize >= 1 && p >= 0.0 && p <= 1.0;
 }
 
+// Whether the genotypes differ in fitness at all; with equal fitness selection changes nothing.
+inline bool fitnessDiffers(const StartValues &values) {
+    return values.fitnessAA != values.fitnessAB || values.fitnessAB != values.fitnessBB;
+}
+
 // The last generation computed: the generation count within 0 .. maxGenerations.
 inline int lastGeneration(const ExperimentSettings &settings) {
     return std::clamp(settings.values.generationCount, 0, maxGenerations);

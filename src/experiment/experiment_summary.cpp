@@ -11,8 +11,7 @@ namespace {
 
 bool selectionActsWithinRun(const ExperimentSettings &settings) {
     const StartValues &v = settings.values;
-    const bool fitnessDiffers = v.fitnessAA != v.fitnessAB || v.fitnessAB != v.fitnessBB;
-    return fitnessDiffers && selectionActs(lastGeneration(settings), v.selectionStart);
+    return fitnessDiffers(v) && selectionActs(lastGeneration(settings), v.selectionStart);
 }
 
 std::optional<TheoryComparison> theoryFor(const ExperimentSettings &settings) {
@@ -55,6 +54,18 @@ std::optional<AbsorptionTimes> absorptionTimes(const std::vector<PopulationEnd> 
     return times;
 }
 
+// In the main window's model drift stops at its bounds; Wright-Fisher only at 0 and 1.
+struct OutcomeBounds {
+    double fixedFrom;
+    double lostUpTo;
+};
+
+OutcomeBounds outcomeBounds(ExperimentModel model) {
+    if (model == ExperimentModel::MainWindow)
+        return {driftUpperBound, driftLowerBound};
+    return {1.0, 0.0};
+}
+
 PopulationEnd endOf(std::span<const double> curve, ExperimentModel model) {
     PopulationEnd end{curve.back(), outcomeOf(curve.back(), model), std::nullopt};
     if (end.outcome == PopulationOutcome::Mixed)
@@ -69,10 +80,10 @@ PopulationEnd endOf(std::span<const double> curve, ExperimentModel model) {
 } // namespace
 
 PopulationOutcome outcomeOf(double p, ExperimentModel model) {
-    const bool mainWindow = model == ExperimentModel::MainWindow;
-    if (p >= (mainWindow ? driftUpperBound : 1.0))
+    const OutcomeBounds bounds = outcomeBounds(model);
+    if (p >= bounds.fixedFrom)
         return PopulationOutcome::Fixed;
-    if (p <= (mainWindow ? driftLowerBound : 0.0))
+    if (p <= bounds.lostUpTo)
         return PopulationOutcome::Lost;
     return PopulationOutcome::Mixed;
 }
@@ -90,38 +101,31 @@ ExperimentResult summarizeExperiment(const ExperimentSettings &settings,
     result.settings = settings;
     result.lastGeneration = lastGeneration(settings);
     result.frequencies = std::move(frequencies);
-    const ExperimentModel model = settings.model;
     const auto length = static_cast<std::size_t>(result.lastGeneration) + 1;
+    const OutcomeBounds bounds = outcomeBounds(settings.model);
 
-    std::vector<GenerationSummary> generations(length);
+    // Sums over the populations, generation by generation, without branches.
+    std::vector<double> frequencySums(length), heterozygositySums(length);
+    std::vector<int> fixedCounts(length), lostCounts(length);
     result.populations.reserve(static_cast<std::size_t>(settings.populationCount));
     for (int population = 0; population < settings.populationCount; ++population) {
         const std::span<const double> curve = result.curve(population);
         for (std::size_t g = 0; g < length; ++g) {
             const double p = curve[g];
-            GenerationSummary &summary = generations[g];
-            summary.meanFrequency += p;
-            summary.meanHeterozygosity += 2.0 * p * (1.0 - p);
-            switch (outcomeOf(p, model)) {
-            case PopulationOutcome::Fixed:
-                ++summary.fixedCount;
-                break;
-            case PopulationOutcome::Lost:
-                ++summary.lostCount;
-                break;
-            case PopulationOutcome::Mixed:
-                ++summary.mixedCount;
-                break;
-            }
+            frequencySums[g] += p;
+            heterozygositySums[g] += 2.0 * p * (1.0 - p);
+            fixedCounts[g] += static_cast<int>(p >= bounds.fixedFrom);
+            lostCounts[g] += static_cast<int>(p <= bounds.lostUpTo);
         }
-        result.populations.push_back(endOf(curve, model));
+        result.populations.push_back(endOf(curve, settings.model));
         ++result.finalFrequencyClasses[static_cast<std::size_t>(frequencyClass(curve.back()))];
     }
-    for (GenerationSummary &summary : generations) {
-        summary.meanFrequency /= settings.populationCount;
-        summary.meanHeterozygosity /= settings.populationCount;
-    }
-    result.generations = std::move(generations);
+    result.generations.reserve(length);
+    for (std::size_t g = 0; g < length; ++g)
+        result.generations.push_back({frequencySums[g] / settings.populationCount,
+                                      heterozygositySums[g] / settings.populationCount,
+                                      fixedCounts[g], lostCounts[g],
+                                      settings.populationCount - fixedCounts[g] - lostCounts[g]});
     result.fixationTimes = absorptionTimes(result.populations, PopulationOutcome::Fixed);
     result.lossTimes = absorptionTimes(result.populations, PopulationOutcome::Lost);
     result.theory = theoryFor(settings);
