@@ -57,7 +57,7 @@ struct TheoryComparison {
 inline constexpr int frequencyClassCount = 10;
 
 struct ExperimentResult {
-    ExperimentSettings settings;
+    ExperimentSettings settings; // with the seed that was used
     int lastGeneration = 0;
     // Frequency of A, population after population, generations 0 .. lastGeneration each.
     std::vector<double> frequencies;

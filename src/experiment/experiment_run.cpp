@@ -1,6 +1,7 @@
 #include "experiment/experiment_run.h"
 
 #include "experiment/population_models.h"
+#include "experiment/population_random.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -15,15 +16,15 @@ namespace {
 constexpr int populationsPerTask = wrightFisherLanes;
 
 // Populations first .. first + count - 1; their curves one after the other in `curves`.
-void simulatePopulations(const ExperimentSettings &settings, int first, int count,
-                         std::span<double> curves) {
+void simulatePopulations(const ExperimentSettings &settings, std::uint64_t seed, int first,
+                         int count, std::span<double> curves) {
     if (settings.model == ExperimentModel::WrightFisher) {
-        simulateWrightFisherPopulations(settings.values, settings.seed, first, count, curves);
+        simulateWrightFisherPopulations(settings.values, seed, first, count, curves);
         return;
     }
     const std::size_t length = curves.size() / static_cast<std::size_t>(count);
     for (int i = 0; i < count; ++i) {
-        PopulationRandom random(settings.seed, first + i);
+        PopulationRandom random(seed, first + i);
         simulateMainWindowPopulation(
             settings.values, [&random] { return random.digit(); },
             curves.subspan(static_cast<std::size_t>(i) * length, length));
@@ -36,10 +37,13 @@ int availableThreads() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-std::optional<ExperimentResult> runExperiment(const ExperimentSettings &settings,
+std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
                                               const ExperimentControl &control) {
     if (!isRunnable(settings))
         throw std::invalid_argument("experiment settings out of range");
+    if (!settings.seed)
+        settings.seed = freshSeed();
+    const std::uint64_t seed = *settings.seed;
     const int total = settings.populationCount;
     const auto length = static_cast<std::size_t>(lastGeneration(settings)) + 1;
     std::vector<double> frequencies(static_cast<std::size_t>(total) * length);
@@ -58,7 +62,7 @@ std::optional<ExperimentResult> runExperiment(const ExperimentSettings &settings
         const int count = std::min(populationsPerTask, total - first);
         const auto start = static_cast<std::size_t>(first) * length;
         simulatePopulations(
-            settings, first, count,
+            settings, seed, first, count,
             std::span(frequencies).subspan(start, static_cast<std::size_t>(count) * length));
         finished.fetch_add(count);
         return true;

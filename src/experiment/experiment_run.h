@@ -13,7 +13,8 @@ namespace zygora {
 struct ExperimentControl {
     // Threads that share the populations, the calling one included.
     int threadCount = 1;
-    // Looked at before each population; once set, the run ends without a result.
+    // Looked at before each group of a few populations; once set, the run ends without a
+    // result.
     const std::atomic<bool> *cancel = nullptr;
     // Called in the calling thread, each time the number of finished populations it sees has
     // grown, with that number and the population count; last with both equal.
@@ -24,10 +25,10 @@ struct ExperimentControl {
 int availableThreads();
 
 // Runs every population of the experiment and sums up the result. Population i draws only
-// from PopulationRandom(settings.seed, i), so a seed gives the same result with any number of
-// threads, on every machine. Empty when cancelled. Throws std::invalid_argument for settings
-// that are not runnable.
-std::optional<ExperimentResult> runExperiment(const ExperimentSettings &settings,
+// from PopulationRandom(seed, i), so a seed gives the same result with any number of threads,
+// on every machine. Without a seed it takes a fresh one; the result's settings name the seed
+// used. Empty when cancelled. Throws std::invalid_argument for settings that are not runnable.
+std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
                                               const ExperimentControl &control = {});
 
 } // namespace zygora

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace zygora {
 
@@ -25,7 +26,8 @@ struct ExperimentSettings {
     StartValues values = defaultStartValues();
     int populationCount = 20;
     ExperimentModel model = ExperimentModel::WrightFisher;
-    std::uint64_t seed = 0;
+    // The same seed gives the same result on every machine; none gives a new run each time.
+    std::optional<std::uint64_t> seed;
 };
 
 // 1 .. maxPopulations populations of at least one individual, a start frequency within 0 .. 1.

@@ -60,7 +60,7 @@ struct PooledEnd {
 
 PooledEnd pooledEnd(ExperimentSettings settings) {
     PooledEnd pooled;
-    for (int i = 0; i < 4; ++i, ++settings.seed) {
+    for (int i = 0; i < 4; ++i, settings.seed = *settings.seed + 1) {
         const ExperimentResult result = run(settings);
         pooled.populations += settings.populationCount;
         pooled.fixed += result.finalGeneration().fixedCount;
@@ -127,7 +127,7 @@ private slots:
         settings.values.fitnessAA = 90;
         const ExperimentResult result = run(settings, 2);
         for (int i = 0; i < settings.populationCount; ++i) {
-            PopulationRandom random(settings.seed, i);
+            PopulationRandom random(*settings.seed, i);
             const auto expected = history(settings.values, [&random] { return random.digit(); });
             QVERIFY2(std::ranges::equal(result.curve(i), expected), qPrintable(QString::number(i)));
         }
@@ -275,8 +275,19 @@ private slots:
             QVERIFY(single.populations == shared.populations);
             QVERIFY(single.fixationTimes == shared.fixationTimes);
         }
-        settings.seed += 1;
+        settings.seed = *settings.seed + 1;
         QVERIFY(run(settings, 2).frequencies != single.frequencies);
+    }
+
+    void withoutSeedEachRunIsNewAndNamesItsSeed() {
+        ExperimentSettings settings = experiment(ExperimentModel::WrightFisher, 8, 500, 0.5, 60, 0);
+        settings.seed.reset();
+        const ExperimentResult first = run(settings);
+        const ExperimentResult second = run(settings);
+        QVERIFY(first.settings.seed && second.settings.seed);
+        QVERIFY(*first.settings.seed != *second.settings.seed);
+        QVERIFY(first.frequencies != second.frequencies);
+        QVERIFY(run(first.settings, 1).frequencies == first.frequencies);
     }
 
     // Computed once; gcc and clang, on any machine, must give these same numbers.
