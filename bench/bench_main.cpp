@@ -8,6 +8,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -34,10 +35,9 @@ long long monotonicNow() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// One line of the probe's output for `window` ("zygora" or "bare") in `mode`.
-long long probe(const std::string &window, const std::string &mode) {
-    FILE *output =
-        popen(("./zygora_startup_probe " + window + " " + mode + " 2>/dev/null").c_str(), "r");
+// The number that a probe program prints first, or -1.
+long long probeOutput(const std::string &command) {
+    FILE *output = popen((command + " 2>/dev/null").c_str(), "r");
     long long value = -1;
     if (output) {
         if (std::fscanf(output, "%lld", &value) != 1)
@@ -45,6 +45,11 @@ long long probe(const std::string &window, const std::string &mode) {
         pclose(output);
     }
     return value;
+}
+
+// One line of the probe's output for `window` ("zygora" or "bare") in `mode`.
+long long probe(const std::string &window, const std::string &mode) {
+    return probeOutput("./zygora_startup_probe " + window + " " + mode);
 }
 
 double median(std::vector<double> values) {
@@ -99,6 +104,32 @@ int main(int argc, char **argv) {
     printRow("start-up to first paint (median of 9)", zygoraStartup, bareStartup, "ms",
              "bare Qt main window");
     printRow("peak memory at rest", zygoraMemory, bareMemory, "MB", "bare Qt main window");
+
+    // Experiments of N = 30000 over 300 generations, each beside its floor.
+    const std::tuple<const char *, const char *, const char *, const char *> experiments[] = {
+        {"Wright-Fisher, 10 populations", "BM_WrightFisherExperiment/10/1",
+         "BM_BinomialDrawsAlone/10", "binomial draws alone"},
+        {"Wright-Fisher, 100 populations", "BM_WrightFisherExperiment/100/1",
+         "BM_BinomialDrawsAlone/100", "binomial draws alone"},
+        {"Wright-Fisher, 1000 populations", "BM_WrightFisherExperiment/1000/1",
+         "BM_BinomialDrawsAlone/1000", "binomial draws alone"},
+        {"Wright-Fisher, 1000 populations, 2 threads", "BM_WrightFisherExperiment/1000/2",
+         "BM_BinomialDrawsAlone/1000", "binomial draws alone"},
+        {"main window's model, 1000 populations", "BM_MainWindowExperiment/1000/1",
+         "BM_MainWindowRunsAlone/1000", "main-window runs alone"},
+        {"main window's model, 1000 pop., 2 threads", "BM_MainWindowExperiment/1000/2",
+         "BM_MainWindowRunsAlone/1000", "main-window runs alone"},
+    };
+    for (const auto &[measure, name, floorName, floorText] : experiments) {
+        const std::string timed = std::string(name) + "/real_time";
+        const std::string floor = std::string(floorName) + "/real_time";
+        if (reporter.microseconds.count(timed) && reporter.microseconds.count(floor))
+            printRow(measure, reporter.microseconds[timed] / 1000.0,
+                     reporter.microseconds[floor] / 1000.0, "ms", floorText);
+    }
+    const double experimentMemory =
+        static_cast<double>(probeOutput("./zygora_experiment_probe")) / 1024.0;
+    printRow("peak memory added by the largest experiment", experimentMemory, 10.0, "MB", "budget");
     benchmark::Shutdown();
     return 0;
 }

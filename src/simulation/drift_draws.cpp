@@ -18,15 +18,4 @@ DriftDraws::DriftDraws() : DriftDraws(millisecondOfDay()) {}
 
 DriftDraws::DriftDraws(std::uint32_t seed) : engine_(seed) {}
 
-// Multiply-and-shift with rejection of the few biased values (Lemire): exactly uniform,
-// without the division of std::uniform_int_distribution.
-int DriftDraws::operator()() {
-    constexpr std::uint32_t range = 10;
-    constexpr std::uint32_t threshold = (0u - range) % range;
-    std::uint64_t product = std::uint64_t{engine_()} * range;
-    while (static_cast<std::uint32_t>(product) < threshold)
-        product = std::uint64_t{engine_()} * range;
-    return static_cast<int>(product >> 32);
-}
-
 } // namespace zygora

@@ -1,4 +1,5 @@
 #include "simulation/generation_step.h"
+#include "simulation/frequency_change.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +8,6 @@
 namespace zygora {
 namespace {
 
-constexpr double driftLowerBound = 0.0001;
-constexpr double driftUpperBound = 0.9999;
 constexpr double driftNumerator = 30.0;
 constexpr int largestLoweringDraw = 5;
 
@@ -23,34 +22,6 @@ void storeGenotypeCounts(GenerationHistory &history, std::size_t g, double popul
     history.countBB[g] = roundToEven((1.0 - p) * (1.0 - p) * population);
 }
 
-// Selection coefficient 1 - fitness/100; the difference is formed without overflow.
-double selectionCoefficient(std::int32_t fitness) {
-    return static_cast<double>(100 - static_cast<std::int64_t>(fitness)) / 100.0;
-}
-
-double clampToShare(double frequency) {
-    return std::clamp(frequency, 0.0, 1.0);
-}
-
-struct SelectionCoefficients {
-    double sAA;
-    double sAB;
-    double sBB;
-};
-
-// Frequency of A among the survivors. Where the mean fitness is 0 nobody survives and the
-// quotient has no value: the frequency that mutation gave stays.
-double afterSelection(double p, const SelectionCoefficients &s) {
-    const auto [sAA, sAB, sBB] = s;
-    const double q = 1.0 - p;
-    const double meanFitness = 1.0 - p * p * sAA - 2.0 * p * q * sAB - q * q * sBB;
-    if (!(meanFitness > 0.0))
-        return p;
-    const double survivorsA = p * q * (1.0 - sAB) + p * p * (1.0 - sAA);
-    // A share in exact arithmetic; rounding may carry it an ulp outside 0 .. 1.
-    return clampToShare(survivorsA / meanFitness);
-}
-
 } // namespace
 
 void ComputeGenerations(const StartValues &values, bool driftSwitch, const DrawSource &draw,
@@ -63,9 +34,7 @@ void ComputeGenerations(const StartValues &values, bool driftSwitch, const DrawS
     const double u = values.mutationAB / 100.0;
     const double v = values.mutationBA / 100.0;
     const int lastGeneration = std::min(values.generationCount, maxGenerations);
-    const SelectionCoefficients selection{selectionCoefficient(values.fitnessAA),
-                                          selectionCoefficient(values.fitnessAB),
-                                          selectionCoefficient(values.fitnessBB)};
+    const SelectionCoefficients selection = selectionCoefficients(values);
 
     history.frequencyA[0] = values.initialFrequency;
     storeGenotypeCounts(history, 0, population);
@@ -78,8 +47,8 @@ void ComputeGenerations(const StartValues &values, bool driftSwitch, const DrawS
             drift = draw() * (driftScale * previous * 0.1);
         double frequency = draw() <= largestLoweringDraw ? previous - drift : previous + drift;
         frequency = clampToShare(frequency);
-        frequency = (1.0 - u - v) * frequency + v;
-        if (g > values.selectionStart)
+        frequency = afterMutation(frequency, u, v);
+        if (selectionActs(g, values.selectionStart))
             frequency = afterSelection(frequency, selection);
         history.frequencyA[slot] = frequency;
         storeGenotypeCounts(history, slot, population);
