@@ -1,0 +1,69 @@
+#pragma once
+
+// Running the file commands of the main window as a user would.
+
+#include "modal_answer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+// While it lives, answers every modal window of the file commands: names `path` in a file
+// dialog, confirms the replacing of an existing file, and notes every other box before it
+// closes it. A file dialog that stays open after the name is typed is cancelled.
+class FileCommandAnswers {
+public:
+    explicit FileCommandAnswers(const QString &path) : path_(path) {
+        timer_.setInterval(5);
+        // Each answer runs from a timer of its own: the modal window it opens next has to be
+        // answered while it runs, and a timer does not fire again before its slot returns.
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this] { QTimer::singleShot(0, &timer_, [this] { answer(); }); });
+        timer_.start();
+    }
+
+    // The texts of the boxes shown, in order.
+    QStringList boxTexts() const { return boxTexts_; }
+    // Whether a file dialog refused the typed name and had to be cancelled.
+    bool dialogStayedOpen() const { return dialogStayedOpen_; }
+
+private:
+    void answer() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            if (dialog != typedInto_) {
+                typedInto_ = dialog;
+                typing_ = true;
+                typeFileName(dialog, path_);
+                typing_ = false;
+            } else if (!typing_) {
+                dialogStayedOpen_ = true;
+                dialog->reject();
+            }
+            return;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes)) { // replace the file?
+                yes->click();
+                return;
+            }
+            boxTexts_ << box->text();
+            box->buttons().first()->click();
+            return;
+        }
+        modal->close();
+    }
+
+    QString path_;
+    QTimer timer_;
+    QStringList boxTexts_;
+    QPointer<QFileDialog> typedInto_;
+    bool typing_ = false;
+    bool dialogStayedOpen_ = false;
+};
