@@ -2,15 +2,41 @@
 
 // Running the file commands of the main window as a user would.
 
+#include "mainwindow/main_window.h"
 #include "modal_answer.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMetaType>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
+
+// The four file commands of the main window.
+enum class FileCommand { SaveStartValues, LoadStartValues, SaveChartStyle, LoadChartStyle };
+Q_DECLARE_METATYPE(FileCommand)
+
+// Starts the command as a user does: F2, F3, "Einstellungen" -> "Speichern ..." or "Laden ...".
+inline void runFileCommand(TForm1 &form, FileCommand command) {
+    switch (command) {
+    case FileCommand::SaveStartValues:
+        QTest::keyClick(&form, Qt::Key_F2);
+        break;
+    case FileCommand::LoadStartValues:
+        QTest::keyClick(&form, Qt::Key_F3);
+        break;
+    case FileCommand::SaveChartStyle:
+        form.findChild<QAction *>("Speichern1")->trigger();
+        break;
+    case FileCommand::LoadChartStyle:
+        form.findChild<QAction *>("Laden1")->trigger();
+        break;
+    }
+}
 
 // While it lives, answers every modal window of the file commands: names `path` in a file
 // dialog, confirms the replacing of an existing file, and notes every other box before it

@@ -26,32 +26,30 @@ const QString startCaption = "  Zygora 1.06";
 const QString failedCallText = "E/A-Fehler 5."; // EIO, the error every chosen call fails with
 const QByteArray oldContent = "the old file, which no failed save may change";
 
-enum class Command { SaveStartValues, SaveChartStyle, LoadStartValues, LoadChartStyle };
-
 // What the folder holds before the command.
 enum class Layout { NoFile, OldFile, OtherGroup, TwoNames, StartValueFile, ChartStyleFile };
 
 struct Case {
     const char *name;
-    Command command;
+    FileCommand command;
     Layout layout;
     QString file;
 };
 
 const Case saveCases[] = {
-    {"replacing a file", Command::SaveStartValues, Layout::OldFile, "Versuch.zgp"},
-    {"a new file", Command::SaveStartValues, Layout::NoFile, "Versuch.zgp"},
-    {"a file with two names", Command::SaveStartValues, Layout::TwoNames, "Versuch.zgp"},
-    {"replacing a chart style", Command::SaveChartStyle, Layout::OldFile, "Stil.cfg"},
-    {"replacing a file of another group", Command::SaveStartValues, Layout::OtherGroup,
+    {"replacing a file", FileCommand::SaveStartValues, Layout::OldFile, "Versuch.zgp"},
+    {"a new file", FileCommand::SaveStartValues, Layout::NoFile, "Versuch.zgp"},
+    {"a file with two names", FileCommand::SaveStartValues, Layout::TwoNames, "Versuch.zgp"},
+    {"replacing a chart style", FileCommand::SaveChartStyle, Layout::OldFile, "Stil.cfg"},
+    {"replacing a file of another group", FileCommand::SaveStartValues, Layout::OtherGroup,
      "Versuch.zgp"},
 };
 
 const gid_t nobodysGroup = 65534;
 
 const Case loadCases[] = {
-    {"start values", Command::LoadStartValues, Layout::StartValueFile, "Lauf.zgp"},
-    {"chart style", Command::LoadChartStyle, Layout::ChartStyleFile, "Stil.cfg"},
+    {"start values", FileCommand::LoadStartValues, Layout::StartValueFile, "Lauf.zgp"},
+    {"chart style", FileCommand::LoadChartStyle, Layout::ChartStyleFile, "Stil.cfg"},
 };
 
 QByteArray savedStartValues() {
@@ -68,23 +66,6 @@ QByteArray encoded(const QString &path) {
 ino_t inodeOf(const QString &path) {
     struct stat status {};
     return ::stat(encoded(path).constData(), &status) == 0 ? status.st_ino : 0;
-}
-
-void run(TForm1 &form, Command command) {
-    switch (command) {
-    case Command::SaveStartValues:
-        QTest::keyClick(&form, Qt::Key_F2);
-        break;
-    case Command::LoadStartValues:
-        QTest::keyClick(&form, Qt::Key_F3);
-        break;
-    case Command::SaveChartStyle:
-        form.findChild<QAction *>("Speichern1")->trigger();
-        break;
-    case Command::LoadChartStyle:
-        form.findChild<QAction *>("Laden1")->trigger();
-        break;
-    }
 }
 
 // A temporary folder for one command, named as the system names it, so that the watched
@@ -140,7 +121,7 @@ QStringList runWatched(TForm1 &form, const Scene &scene, const Case &which, int 
     QStringList boxes;
     {
         const FileCommandAnswers answers(scene.path(which.file));
-        run(form, which.command);
+        runFileCommand(form, which.command);
         boxes = answers.boxTexts();
     }
     file_faults::stopWatching();
@@ -300,15 +281,15 @@ private slots:
 
     // A named pipe is refused at once, whichever command meets it.
     void namedPipesAreRefusedWithoutWaiting_data() {
-        QTest::addColumn<int>("command");
+        QTest::addColumn<FileCommand>("command");
         QTest::addColumn<QString>("name");
-        QTest::newRow("start values, F3") << int(Command::LoadStartValues) << "Rohr.zgp";
-        QTest::newRow("chart style, Laden") << int(Command::LoadChartStyle) << "Rohr.cfg";
-        QTest::newRow("start values, F2") << int(Command::SaveStartValues) << "Rohr.zgp";
-        QTest::newRow("chart style, Speichern") << int(Command::SaveChartStyle) << "Rohr.cfg";
+        QTest::newRow("start values, F3") << FileCommand::LoadStartValues << "Rohr.zgp";
+        QTest::newRow("chart style, Laden") << FileCommand::LoadChartStyle << "Rohr.cfg";
+        QTest::newRow("start values, F2") << FileCommand::SaveStartValues << "Rohr.zgp";
+        QTest::newRow("chart style, Speichern") << FileCommand::SaveChartStyle << "Rohr.cfg";
     }
     void namedPipesAreRefusedWithoutWaiting() {
-        QFETCH(int, command);
+        QFETCH(FileCommand, command);
         QFETCH(QString, name);
         const QString pipe = scene->path(name);
         QVERIFY(::mkfifo(encoded(pipe).constData(), 0666) == 0);
@@ -317,7 +298,7 @@ private slots:
         QStringList boxes;
         {
             const FileCommandAnswers answers(pipe);
-            run(form(), static_cast<Command>(command));
+            runFileCommand(form(), command);
             boxes = answers.boxTexts();
         }
         QVERIFY2(!release.releasedAReader(), "the command waited for a writer");
