@@ -5,6 +5,7 @@
 #include "appearance/spin_button.h"
 #include "common/button_pictures.h"
 #include "common/dialog_look.h"
+#include "common/qt_dialog_settings.h"
 
 #include <QColorDialog>
 #include <QFrame>
@@ -69,6 +70,7 @@ TEinstellungen::TEinstellungen(ChartStyle &style, const InheritanceMode &mode, Q
 // The one colour chooser of all rows, made at its first use.
 QColorDialog &TEinstellungen::colourChooser() {
     if (!ColorDialog1) {
+        keepNoQtDialogSettings();
         ColorDialog1 = new QColorDialog(this);
         ColorDialog1->setObjectName("ColorDialog1");
         ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
