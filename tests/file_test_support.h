@@ -7,9 +7,17 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
+#include <fcntl.h>
+#include <mutex>
+#include <string>
 #include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 inline QByteArray littleEndianRecords(const QList<std::int32_t> &records) {
     QByteArray bytes;
@@ -62,4 +70,51 @@ public:
 private:
     rlimit previous{};
     void (*previousHandler)(int) = SIG_DFL;
+};
+
+// While it lives, looks at a named pipe now and then: should a reader wait there for a writer,
+// it opens the pipe for writing and closes it again, so that the reader goes on and the test
+// can fail instead of hanging.
+class PipeRelease {
+public:
+    explicit PipeRelease(const QString &pipe)
+        : pipe_(QFile::encodeName(pipe).toStdString()), thread_([this] { watch(); }) {}
+    ~PipeRelease() { stop(); }
+    PipeRelease(const PipeRelease &) = delete;
+    PipeRelease &operator=(const PipeRelease &) = delete;
+
+    // Whether a reader waited on the pipe and had to be released.
+    bool releasedAReader() {
+        stop();
+        return released_;
+    }
+
+private:
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!cond_.wait_for(lock, std::chrono::seconds(2), [this] { return stopped_; })) {
+            // Without O_NONBLOCK this would wait itself; with it, it fails unless a reader waits.
+            const int writer = ::open(pipe_.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                released_ = true;
+                ::close(writer);
+            }
+        }
+    }
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        cond_.notify_one();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    std::string pipe_;
+    std::mutex mutex_;
+    std::condition_variable cond_;
+    bool stopped_ = false;
+    std::atomic<bool> released_ = false;
+    std::thread thread_;
 };

@@ -7,6 +7,7 @@
 #include "common/button_pictures.h"
 #include "common/dialog_look.h"
 #include "common/frame_placement.h"
+#include "common/qt_dialog_settings.h"
 #include "common/qt_text.h"
 
 #include <QColorDialog>
@@ -67,6 +68,7 @@ TEinstellungen::TEinstellungen(ChartStyle &style, const InheritanceMode &mode, Q
 // The one colour chooser of all rows, made at its first use.
 QColorDialog &TEinstellungen::colourChooser() {
     if (!ColorDialog1) {
+        keepNoQtDialogSettings();
         ColorDialog1 = new QColorDialog(this);
         ColorDialog1->setObjectName("ColorDialog1");
         ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);

@@ -1,10 +1,15 @@
 #include "common/binary_file.h"
 
+#include "common/file_saving.h"
+#include "common/system_file.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
 
 namespace zygora {
 namespace {
@@ -20,17 +25,34 @@ std::optional<IoError> pathFailure(const QString &path) {
     return std::nullopt;
 }
 
-IoError openFailure(const QString &path, int systemError) {
-    if (auto failure = pathFailure(path))
-        return *failure;
-    return ioErrorFromSystemError(systemError);
+std::string systemPath(const QString &path) {
+    return QFile::encodeName(path).toStdString();
 }
 
-// A write that stopped part-way without a reason of its own counts as a full disk.
-IoError writeFailure(const QFileDevice &file, int systemError) {
-    if (file.error() == QFileDevice::ResourceError || systemError == 0)
-        return IoError{IoErrorKind::DiskFull, systemError};
-    return ioErrorFromSystemError(systemError);
+// The file behind a chain of symbolic links, so that the save replaces it, not the link.
+std::string resolvedPath(const std::string &path) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr)
+        return path;
+    return resolved;
+}
+
+std::variant<SaveTarget, IoError> findSaveTarget(const QString &path) {
+    const std::string given = systemPath(path);
+    struct stat status {};
+    if (::stat(given.c_str(), &status) != 0) {
+        const IoError failure = lastSystemError();
+        if (auto refused = pathFailure(path))
+            return *refused;
+        if (failure.kind != IoErrorKind::FileNotFound)
+            return failure;
+        return SaveTarget(given, std::nullopt);
+    }
+    if (S_ISDIR(status.st_mode))
+        return IoError{IoErrorKind::AccessDenied, EISDIR};
+    if (!S_ISREG(status.st_mode))
+        return IoError{IoErrorKind::NotARegularFile, 0};
+    return SaveTarget(resolvedPath(given), status);
 }
 
 } // namespace
@@ -38,36 +60,23 @@ IoError writeFailure(const QFileDevice &file, int systemError) {
 std::variant<std::vector<std::uint8_t>, IoError> readFileStart(const QString &path, qint64 size) {
     if (path.isEmpty())
         return IoError{IoErrorKind::InvalidFileName, 0};
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return openFailure(path, errno);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    errno = 0;
-    const qint64 count = file.read(reinterpret_cast<char *>(bytes.data()), size);
-    if (count < 0)
-        return openFailure(path, errno);
-    bytes.resize(static_cast<std::size_t>(count));
-    return bytes;
+    auto read = readPlainFileStart(systemPath(path).c_str(), static_cast<std::size_t>(size));
+    if (std::holds_alternative<IoError>(read))
+        if (auto failure = pathFailure(path))
+            return *failure;
+    return read;
 }
 
 std::optional<IoError> writeWholeFile(const QString &path, std::span<const std::uint8_t> bytes) {
     if (path.isEmpty())
         return IoError{IoErrorKind::InvalidFileName, 0};
-    // Unbuffered, so that a write stopping part-way shows here: commit() does not look at a
-    // failure of the final flush and would put a cut-off file in place of the old one.
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return openFailure(path, errno);
-    const auto size = static_cast<qint64>(bytes.size());
-    errno = 0;
-    if (file.write(reinterpret_cast<const char *>(bytes.data()), size) != size)
-        return writeFailure(file, errno);
-    errno = 0;
-    if (!file.commit())
-        return openFailure(path, errno);
-    return std::nullopt;
+    const auto found = findSaveTarget(path);
+    if (const auto *failure = std::get_if<IoError>(&found))
+        return *failure;
+    const auto &target = std::get<SaveTarget>(found);
+    if (target.mustKeepItsPlace())
+        return overwriteFile(target, bytes);
+    return replaceFile(target, bytes);
 }
 
 } // namespace zygora

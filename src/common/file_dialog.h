@@ -17,7 +17,8 @@ struct FileDialogSetup {
 
 // A file dialog kept for the whole run and owned by `parent`. A save dialog asks before an
 // existing file is replaced; an open dialog accepts names of files that do not exist, so
-// the loading command reports them.
+// the loading command reports them. A name with wildcards, such as the initial "*.zgp",
+// shows the matching files instead of being chosen. The dialog keeps no settings.
 QFileDialog *createFileDialog(QWidget *parent, const FileDialogSetup &setup);
 
 // Shows the dialog modally; the chosen path, or nothing when the user cancels. The next

@@ -44,6 +44,8 @@ std::string ioErrorText(const IoError &error) {
         return "Versuch hinter dem Dateiende zu lesen.";
     case IoErrorKind::DiskFull:
         return "Zu wenig Speicherplatz.";
+    case IoErrorKind::NotARegularFile:
+        return "Keine gewöhnliche Datei.";
     case IoErrorKind::Other:
         break;
     }

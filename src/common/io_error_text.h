@@ -12,6 +12,7 @@ enum class IoErrorKind {
     AccessDenied,
     ReadBeyondEnd,
     DiskFull,
+    NotARegularFile, // a pipe, a device or a socket: neither a plain file nor a folder
     Other,
 };
 

@@ -3,14 +3,23 @@
 #include "common/file_error_box.h"
 #include "startvalues/start_value_file_io.h"
 
+#include "appearance/chart_style_file.h"
+#include "file_commands.h"
 #include "file_test_support.h"
+#include "mainwindow/main_window_driver.h"
+#include "startvalues/start_value_file.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 
 #include <functional>
+#include <tuple>
 
 using namespace zygora;
 
@@ -57,6 +66,47 @@ BoxSeen boxShownBy(const std::function<void()> &show) {
     show();
     return seen;
 }
+
+QByteArray asBytes(const auto &record) {
+    return QByteArray(reinterpret_cast<const char *>(record.data()),
+                      static_cast<qsizetype>(record.size()));
+}
+
+// Types the name of a file key by key into the dialog's name field, as a user does, and
+// presses Return while the field's suggestions are on show; the question whether to replace
+// the file, if one comes, is answered with Yes.
+void typeWithSuggestions(QWidget *dialog, const QString &folder, const QString &name,
+                         bool asksToReplace) {
+    auto *edit = fileNameEdit(dialog);
+    QVERIFY(edit);
+    static_cast<QFileDialog *>(dialog)->setDirectory(folder);
+    edit->setFocus();
+    edit->clear();
+    for (const QChar key : name)
+        QTest::keyClick(dialog->windowHandle(), key.toLatin1());
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    if (asksToReplace)
+        answerNextModal([](QWidget *question) { clickButton(question, "&Ja"); });
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+}
+
+// The names the dialog's list shows.
+QStringList listedNames(QWidget *dialog) {
+    auto *view = dialog->findChild<QAbstractItemView *>("listView");
+    QStringList names;
+    for (int row = 0; view && row < view->model()->rowCount(view->rootIndex()); ++row)
+        names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    names.sort();
+    return names;
+}
+
+// A key pressed as the window system delivers it: to the popup, should one hold the keyboard.
+void pressKey(QWidget *window, Qt::Key key) {
+    QTest::keyClick(window->windowHandle(), key);
+}
+
+const char *const sessionArgument = "--use-the-dialogs-and-end";
+const QString sessionFile = "Sitzung.zgp";
 
 } // namespace
 
@@ -179,6 +229,147 @@ private slots:
         QCOMPARE(chooseFile(*dialog), std::optional<QString>(dir.filePath(chosen)));
     }
 
+    // The name field suggests the files that begin with what is typed. The suggestions must
+    // close with the dialog, and never hold the keyboard and the next click of the main window.
+    void closingLeavesTheMainWindowInCharge_data() {
+        QTest::addColumn<FileCommand>("command");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asksToReplace");
+        QTest::newRow("Startwerte speichern") << FileCommand::SaveStartValues << "Lauf.zgp" << true;
+        QTest::newRow("Startwerte laden") << FileCommand::LoadStartValues << "Lauf.zgp" << false;
+        QTest::newRow("Einstellungen speichern")
+            << FileCommand::SaveChartStyle << "Stil.cfg" << true;
+        QTest::newRow("Einstellungen laden") << FileCommand::LoadChartStyle << "Stil.cfg" << false;
+    }
+    void closingLeavesTheMainWindowInCharge() {
+        QFETCH(FileCommand, command);
+        QFETCH(QString, name);
+        QFETCH(bool, asksToReplace);
+        const QTemporaryDir folder;
+        QVERIFY(writeFile(folder.filePath("Lauf.zgp"),
+                          asBytes(encodeStartValueFile(defaultStartValues(),
+                                                       InheritanceMode::DominantRecessive))));
+        QVERIFY(writeFile(folder.filePath("Stil.cfg"), asBytes(encodeChartStyleFile({}))));
+        ShownMainWindow shown;
+        QVERIFY(shown.open());
+        TForm1 &form = *shown.form;
+        enterConstantRun(form);
+
+        // twice: the dialog, kept for the run, suggests again at its next opening
+        for (int opening = 0; opening < 2; ++opening) {
+            answerNextModal([&](QWidget *dialog) {
+                typeWithSuggestions(dialog, folder.path(), name, asksToReplace);
+                if (dialog->isVisible()) // it failed; the test goes on and fails
+                    dialog->close();
+            });
+            runFileCommand(form, command);
+            QTest::qWait(200); // time for suggestions that come late
+            QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        }
+
+        bool startValuesAsked = false;
+        answerNextModal([&](QWidget *modal) {
+            startValuesAsked = modal->objectName() == "dia_zygora1";
+            modal->close();
+        });
+        pressKey(&form, Qt::Key_F10);
+        QVERIFY(startValuesAsked);
+
+        pressKey(&form, Qt::Key_F5);
+        const QImage cleared = form.picture();
+        auto *picture = form.findChild<QWidget *>("Image1");
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                          picture->mapTo(&form, picture->rect().center()));
+        QVERIFY(form.picture() != cleared); // the allele chart
+        shown.close();
+    }
+
+    // Return on a name with wildcards, such as the "*.zgp" a dialog offers at first, lists the
+    // matching files, as the pattern suggests; it never names a file.
+    void patternsFilterTheListAndNameNoFile_data() {
+        QTest::addColumn<FileCommand>("command");
+        QTest::addColumn<QString>("typed"); // empty: Return on the offered name
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("Startwerte speichern, *.zgp offered")
+            << FileCommand::SaveStartValues << "" << QStringList{"Lauf.zgp"};
+        QTest::newRow("Startwerte laden, *.zgp offered")
+            << FileCommand::LoadStartValues << "" << QStringList{"Lauf.zgp"};
+        QTest::newRow("Einstellungen speichern, *.cfg offered")
+            << FileCommand::SaveChartStyle << "" << QStringList{"Stil.cfg"};
+        QTest::newRow("Einstellungen laden, *.cfg offered")
+            << FileCommand::LoadChartStyle << "" << QStringList{"Stil.cfg"};
+        QTest::newRow("another pattern")
+            << FileCommand::SaveStartValues << "*.txt" << QStringList{"Notiz.txt", "Stil.txt"};
+        QTest::newRow("a question mark")
+            << FileCommand::SaveChartStyle << "?a*" << QStringList{"Lauf.zgp"};
+        QTest::newRow("a pattern with its folder")
+            << FileCommand::LoadStartValues << "%1/N*" << QStringList{"Notiz.txt"};
+    }
+    void patternsFilterTheListAndNameNoFile() {
+        QFETCH(FileCommand, command);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
+        const QTemporaryDir folder;
+        const QStringList files{"Lauf.zgp", "Notiz.txt", "Stil.cfg", "Stil.txt"};
+        for (const QString &file : files)
+            QVERIFY(writeFile(folder.filePath(file), "x"));
+        ShownMainWindow shown;
+        QVERIFY(shown.open());
+
+        bool stayedOpen = false;
+        QStringList shownNames;
+        answerNextModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            if (typed.contains("%1")) {
+                fileNameEdit(dialog)->setText(typed.arg(folder.path()));
+            } else {
+                dialog->setDirectory(folder.path());
+                if (!typed.isEmpty())
+                    fileNameEdit(dialog)->setText(typed);
+            }
+            QTest::keyClick(fileNameEdit(dialog), Qt::Key_Return);
+            stayedOpen = dialog->isVisible();
+            std::ignore = QTest::qWaitFor([&] { return listedNames(dialog) == listed; });
+            shownNames = listedNames(dialog);
+            dialog->reject();
+        });
+        runFileCommand(*shown.form, command);
+
+        QVERIFY(stayedOpen);
+        QCOMPARE(shownNames, listed);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), files);
+        QCOMPARE(shown.form->windowTitle(), "  Zygora 1.06");
+        shown.close();
+    }
+
+    // Qt's own dialogs would keep their history and custom colours in the user's settings; a
+    // whole session with them writes nothing under the home folder but the file saved.
+    void aSessionWritesNothingUnderTheHomeFolder() {
+        const QTemporaryDir home;
+        const QTemporaryDir saved;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+        environment.insert("XDG_CACHE_HOME", home.filePath(".cache"));
+        QProcess session;
+        session.setProcessEnvironment(environment);
+        session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        session.start(QCoreApplication::applicationFilePath(), {sessionArgument, saved.path()});
+        QVERIFY(session.waitForFinished(60000));
+        QCOMPARE(session.exitCode(), 0);
+        QVERIFY(QFile::exists(QDir(saved.path()).filePath(sessionFile)));
+
+        QStringList written;
+        QDirIterator entries(home.path(),
+                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext())
+            written << entries.next();
+        QCOMPARE(written.join(", "), QString());
+    }
+
     void wrongMarkBoxOffersOnlyCancel() {
         const BoxSeen seen = boxShownBy([this] {
             showStartValueFileRefusal(&window, {StartValueFileFault::WrongMark,
@@ -222,5 +413,41 @@ private slots:
     }
 };
 
-QTEST_MAIN(FileDialogsTest)
+// A user's session, run as a program of its own: saves start values into the folder given,
+// adds a custom colour in the chart style dialog, and ends.
+int useTheDialogsAndEnd(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QTranslator translator;
+    installGermanQtTranslation(translator);
+    const QString savedFile = QDir(QString::fromLocal8Bit(argv[2])).filePath(sessionFile);
+    ShownMainWindow shown;
+    if (!shown.open())
+        return 1;
+    {
+        const FileCommandAnswers answers(savedFile);
+        runFileCommand(*shown.form, FileCommand::SaveStartValues);
+    }
+    bool colourAdded = false;
+    answerNextModal([&colourAdded](QWidget *styleDialog) {
+        answerNextModal([&colourAdded](QWidget *chooser) {
+            for (auto *button : chooser->findChildren<QPushButton *>())
+                if (button->text().contains("benutzerdefinierten")) {
+                    button->click();
+                    colourAdded = true;
+                }
+            chooser->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        styleDialog->findChild<QPushButton *>("BitBtn1")->click();
+        styleDialog->findChild<QPushButton *>("OKBtn")->click();
+    });
+    shown.form->findChild<QAction *>("Schaubilder1")->trigger();
+    shown.close();
+    return colourAdded && QFile::exists(savedFile) ? 0 : 2;
+}
+
+int main(int argc, char *argv[]) {
+    if (argc == 3 && QByteArray(argv[1]) == sessionArgument)
+        return useTheDialogsAndEnd(argc, argv);
+    return runWithGermanQt<FileDialogsTest>(argc, argv);
+}
 #include "tst_file_dialogs.moc"

@@ -6,6 +6,8 @@
 
 using namespace zygora;
 
+Q_DECLARE_METATYPE(zygora::IoErrorKind)
+
 class IoErrorTextTest : public QObject {
     Q_OBJECT
 
@@ -33,9 +35,18 @@ private slots:
         QCOMPARE(QString::fromStdString(ioErrorText(ioErrorFromSystemError(systemError))), text);
     }
 
-    void readBeyondTheEndHasItsOwnText() {
-        QCOMPARE(QString::fromStdString(ioErrorText({IoErrorKind::ReadBeyondEnd, 0})),
-                 "Versuch hinter dem Dateiende zu lesen.");
+    void failuresWithoutASystemErrorHaveTheirOwnTexts_data() {
+        QTest::addColumn<IoErrorKind>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("read beyond the end")
+            << IoErrorKind::ReadBeyondEnd << "Versuch hinter dem Dateiende zu lesen.";
+        QTest::newRow("a pipe or a device")
+            << IoErrorKind::NotARegularFile << "Keine gewöhnliche Datei.";
+    }
+    void failuresWithoutASystemErrorHaveTheirOwnTexts() {
+        QFETCH(IoErrorKind, kind);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(ioErrorText({kind, 0})), text);
     }
 };
 

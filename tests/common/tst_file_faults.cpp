@@ -1,0 +1,318 @@
+// The file commands of the main window under failing file calls and on files that are no
+// plain files, driven as a user drives them. Needs Linux: the fault injection stands in front
+// of the C library's file calls.
+
+#include "file_commands.h"
+#include "file_faults/file_faults.h"
+#include "file_test_support.h"
+#include "mainwindow/main_window_driver.h"
+#include "startvalues/start_value_file.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace zygora;
+
+namespace {
+
+const QString startCaption = "  Zygora 1.06";
+const QString failedCallText = "E/A-Fehler 5."; // EIO, the error every chosen call fails with
+const QByteArray oldContent = "the old file, which no failed save may change";
+
+// What the folder holds before the command.
+enum class Layout { NoFile, OldFile, OtherGroup, TwoNames, StartValueFile, ChartStyleFile };
+
+struct Case {
+    const char *name;
+    FileCommand command;
+    Layout layout;
+    QString file;
+};
+
+const Case saveCases[] = {
+    {"replacing a file", FileCommand::SaveStartValues, Layout::OldFile, "Versuch.zgp"},
+    {"a new file", FileCommand::SaveStartValues, Layout::NoFile, "Versuch.zgp"},
+    {"a file with two names", FileCommand::SaveStartValues, Layout::TwoNames, "Versuch.zgp"},
+    {"replacing a chart style", FileCommand::SaveChartStyle, Layout::OldFile, "Stil.cfg"},
+    {"replacing a file of another group", FileCommand::SaveStartValues, Layout::OtherGroup,
+     "Versuch.zgp"},
+};
+
+const gid_t nobodysGroup = 65534;
+
+const Case loadCases[] = {
+    {"start values", FileCommand::LoadStartValues, Layout::StartValueFile, "Lauf.zgp"},
+    {"chart style", FileCommand::LoadChartStyle, Layout::ChartStyleFile, "Stil.cfg"},
+};
+
+QByteArray savedStartValues() {
+    const auto bytes =
+        encodeStartValueFile(defaultStartValues(), InheritanceMode::DominantRecessive);
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+QByteArray encoded(const QString &path) {
+    return QFile::encodeName(path);
+}
+
+ino_t inodeOf(const QString &path) {
+    struct stat status {};
+    return ::stat(encoded(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A temporary folder for one command, named as the system names it, so that the watched
+// folder and the paths the program uses agree.
+class Scene {
+public:
+    Scene() : folder_(QFileInfo(dir_.path()).canonicalFilePath()) {}
+
+    QString path(const QString &name) const { return folder_ + "/" + name; }
+    std::string folder() const { return folder_.toStdString(); }
+    QStringList names() const {
+        return QDir(folder_).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    // Lays out the folder for a command on `file`; the names it then holds.
+    QStringList prepare(Layout layout, const QString &file) const {
+        switch (layout) {
+        case Layout::NoFile:
+            break;
+        case Layout::OldFile:
+            writeFile(path(file), oldContent);
+            break;
+        case Layout::OtherGroup: // only root may give the file to a group it is not in
+            writeFile(path(file), oldContent);
+            ::chown(encoded(path(file)).constData(), static_cast<uid_t>(-1), nobodysGroup);
+            break;
+        case Layout::TwoNames:
+            writeFile(path(file), oldContent);
+            ::link(encoded(path(file)).constData(), encoded(path("Zweitname")).constData());
+            break;
+        case Layout::StartValueFile:
+            writeFile(path(file), savedStartValues());
+            break;
+        case Layout::ChartStyleFile:
+            writeFile(path(file), QByteArray(52, '\x7F'));
+            break;
+        }
+        return names();
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString folder_;
+};
+
+// Runs the command on the file in the scene, failing the `failingCall`th watched call with
+// `error` (none for 0); the texts of the boxes it shows.
+QStringList runWatched(TForm1 &form, const Scene &scene, const Case &which, int failingCall = 0,
+                       int error = EIO) {
+    file_faults::watch(scene.folder());
+    file_faults::failCall(failingCall, error);
+    QStringList boxes;
+    {
+        const FileCommandAnswers answers(scene.path(which.file));
+        runFileCommand(form, which.command);
+        boxes = answers.boxTexts();
+    }
+    file_faults::stopWatching();
+    return boxes;
+}
+
+// The calls of the command that touch the folder, none of them failing.
+QStringList watchedCalls(const Case &which) {
+    ShownMainWindow window;
+    if (!window.open())
+        return {};
+    const Scene scene;
+    scene.prepare(which.layout, which.file);
+    runWatched(*window.form, scene, which);
+    window.close();
+    QStringList names;
+    for (const std::string &call : file_faults::stopWatching())
+        names << QString::fromStdString(call);
+    return names;
+}
+
+void addRowForEveryCall(std::span<const Case> cases) {
+    QTest::addColumn<int>("caseIndex");
+    QTest::addColumn<int>("failingCall");
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        if (cases[index].layout == Layout::OtherGroup && ::geteuid() != 0)
+            continue;
+        const QStringList calls = watchedCalls(cases[index]);
+        QVERIFY(!calls.isEmpty());
+        for (int number = 1; number <= calls.size(); ++number)
+            QTest::addRow("%s, call %d: %s", cases[index].name, number,
+                          qPrintable(calls[number - 1]))
+                << static_cast<int>(index) << number;
+    }
+}
+
+} // namespace
+
+class FileFaultsTest : public QObject {
+    Q_OBJECT
+
+private:
+    ShownMainWindow window;
+    std::unique_ptr<Scene> scene;
+
+    TForm1 &form() { return *window.form; }
+    bool resultsShown() { return form().findChild<QAction *>("Genotypfrequenzen1")->isEnabled(); }
+
+private slots:
+    void init() {
+        scene = std::make_unique<Scene>();
+        QVERIFY(window.open());
+    }
+    void cleanup() {
+        file_faults::stopWatching();
+        window.close();
+    }
+
+    // The steps each of which fails in turn below; the log lists every call watched.
+    void watchesEveryStepOfASave_data() {
+        QTest::addColumn<int>("caseIndex");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("replacing a file")
+            << 0 << QStringList{"open O_CREAT", "pwrite",    "ftruncate", "fdatasync",
+                                "close",        "renameat2", "fsync",     "unlink"};
+        QTest::newRow("a new file")
+            << 1 << QStringList{"open O_CREAT", "pwrite", "fdatasync", "close", "rename", "fsync"};
+        QTest::newRow("a file of another group")
+            << 4 << QStringList{"open O_CREAT", "fstat", "fchown", "fchmod", "renameat2"};
+        QTest::newRow("a file with two names")
+            << 2 << QStringList{"open",      "read",      "fallocate", "pwrite",
+                                "ftruncate", "fdatasync", "close"};
+    }
+    void watchesEveryStepOfASave() {
+        QFETCH(int, caseIndex);
+        QFETCH(QStringList, steps);
+        if (saveCases[caseIndex].layout == Layout::OtherGroup && ::geteuid() != 0)
+            QSKIP("only root may give a file to a group it is not in");
+        const QStringList calls = watchedCalls(saveCases[caseIndex]);
+        qInfo().noquote() << saveCases[caseIndex].name << "watched:" << calls.join(", ");
+        for (const QString &step : steps)
+            QVERIFY2(calls.contains(step), qPrintable(step + " not among " + calls.join(", ")));
+    }
+
+    void everyFailingCallOfASaveKeepsTheOldFile_data() { addRowForEveryCall(saveCases); }
+    void everyFailingCallOfASaveKeepsTheOldFile() {
+        QFETCH(int, caseIndex);
+        QFETCH(int, failingCall);
+        const Case &which = saveCases[caseIndex];
+        const QStringList before = scene->prepare(which.layout, which.file);
+
+        const QStringList boxes = runWatched(form(), *scene, which, failingCall);
+
+        QVERIFY(file_faults::chosenCallFailed());
+        QCOMPARE(boxes, QStringList{failedCallText});
+        QCOMPARE(form().windowTitle(), startCaption);
+        QCOMPARE(scene->names(), before);
+        if (which.layout != Layout::NoFile)
+            QCOMPARE(fileBytes(scene->path(which.file)), oldContent);
+        if (which.layout == Layout::TwoNames)
+            QCOMPARE(fileBytes(scene->path("Zweitname")), oldContent);
+    }
+
+    void everyFailingCallOfALoadChangesNothing_data() { addRowForEveryCall(loadCases); }
+    void everyFailingCallOfALoadChangesNothing() {
+        QFETCH(int, caseIndex);
+        QFETCH(int, failingCall);
+        const Case &which = loadCases[caseIndex];
+        scene->prepare(which.layout, which.file);
+        const QImage picture = form().picture();
+
+        const QStringList boxes = runWatched(form(), *scene, which, failingCall);
+
+        QVERIFY(file_faults::chosenCallFailed());
+        QCOMPARE(boxes, QStringList{failedCallText});
+        QCOMPARE(form().windowTitle(), startCaption);
+        QVERIFY(!resultsShown());
+        QCOMPARE(form().picture(), picture);
+    }
+
+    // Where a folder lets the user change a file but not create one, as on school network
+    // shares, the file is written in place; a new file there is refused.
+    void aFolderThatRefusesNewFiles_data() {
+        QTest::addColumn<int>("caseIndex");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("replacing, access denied") << 0 << EACCES << "";
+        QTest::newRow("replacing, not permitted") << 0 << EPERM << "";
+        QTest::newRow("a new file, access denied") << 1 << EACCES << "Dateizugriff verweigert.";
+    }
+    void aFolderThatRefusesNewFiles() {
+        QFETCH(int, caseIndex);
+        QFETCH(int, error);
+        QFETCH(QString, message);
+        const Case &which = saveCases[caseIndex];
+        const int creation = watchedCalls(which).indexOf("open O_CREAT") + 1;
+        QVERIFY(creation > 0);
+        scene->prepare(which.layout, which.file);
+        const QString file = scene->path(which.file);
+        const ino_t inode = inodeOf(file);
+
+        const QStringList boxes = runWatched(form(), *scene, which, creation, error);
+
+        QVERIFY(file_faults::chosenCallFailed());
+        if (!message.isEmpty()) {
+            QCOMPARE(boxes, QStringList{message});
+            QCOMPARE(form().windowTitle(), startCaption);
+            QCOMPARE(scene->names(), QStringList{});
+            return;
+        }
+        QCOMPARE(boxes, QStringList{});
+        QCOMPARE(form().windowTitle(), "  Versuch.zgp  -  Zygora");
+        QCOMPARE(fileBytes(file), savedStartValues());
+        QCOMPARE(inodeOf(file), inode);
+        QCOMPARE(scene->names(), QStringList{"Versuch.zgp"});
+    }
+
+    // A named pipe is refused at once, whichever command meets it.
+    void namedPipesAreRefusedWithoutWaiting_data() {
+        QTest::addColumn<FileCommand>("command");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("start values, F3") << FileCommand::LoadStartValues << "Rohr.zgp";
+        QTest::newRow("chart style, Laden") << FileCommand::LoadChartStyle << "Rohr.cfg";
+        QTest::newRow("start values, F2") << FileCommand::SaveStartValues << "Rohr.zgp";
+        QTest::newRow("chart style, Speichern") << FileCommand::SaveChartStyle << "Rohr.cfg";
+    }
+    void namedPipesAreRefusedWithoutWaiting() {
+        QFETCH(FileCommand, command);
+        QFETCH(QString, name);
+        const QString pipe = scene->path(name);
+        QVERIFY(::mkfifo(encoded(pipe).constData(), 0666) == 0);
+        const QImage picture = form().picture();
+        PipeRelease release(pipe);
+        QStringList boxes;
+        {
+            const FileCommandAnswers answers(pipe);
+            runFileCommand(form(), command);
+            boxes = answers.boxTexts();
+        }
+        QVERIFY2(!release.releasedAReader(), "the command waited for a writer");
+        QCOMPARE(boxes, QStringList{"Keine gewöhnliche Datei."});
+        QCOMPARE(form().windowTitle(), startCaption);
+        QCOMPARE(form().picture(), picture);
+        QVERIFY(!resultsShown());
+        struct stat status {};
+        QVERIFY(::lstat(encoded(pipe).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+        QCOMPARE(scene->names(), QStringList{name});
+    }
+};
+
+int main(int argc, char *argv[]) {
+    return runWithGermanQt<FileFaultsTest>(argc, argv);
+}
+#include "tst_file_faults.moc"
