@@ -3,9 +3,12 @@
 // Helpers for tests that work on real files.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
@@ -48,6 +51,26 @@ inline bool writeFile(const QString &path, const QByteArray &bytes) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size();
 }
+
+// A temporary folder for file tests. It holds "plain file" (its bytes "keep"), which cannot
+// serve as a folder, and a folder named like a file, e.g. "folder.zgp".
+class FileTestFolder {
+public:
+    explicit FileTestFolder(const QString &folderNamedLikeAFile)
+        : ready_(writeFile(path("plain file"), "keep") &&
+                 QDir(dir_.path()).mkpath(folderNamedLikeAFile)) {}
+
+    bool isReady() const { return ready_; }
+    QString path(const QString &name) const { return dir_.filePath(name); }
+    // The names in the folder that match a pattern, hidden files included.
+    QStringList files(const QString &pattern) const {
+        return QDir(dir_.path()).entryList({pattern}, QDir::Files | QDir::Hidden);
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool ready_;
+};
 
 // While it lives, no file of this process may grow beyond `bytes`: a write stops part-way
 // as on a full disk, for root as well.

@@ -29,14 +29,11 @@ class ChartStyleFileTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    QString path(const QString &name) const { return dir.filePath(name); }
+    FileTestFolder folder{"folder.cfg"};
+    QString path(const QString &name) const { return folder.path(name); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(writeFile(path("plain file"), "keep"));
-        QVERIFY(QDir(dir.path()).mkpath("folder.cfg"));
-    }
+    void initTestCase() { QVERIFY(folder.isReady()); }
 
     void savesTheDefaultStyleByteExactAndLoadsItBack() {
         const QString file = path("default.cfg");
@@ -154,8 +151,7 @@ private slots:
         QCOMPARE(fileBytes(path("old.cfg")), QByteArray("old style"));
         QCOMPARE(fileBytes(path("plain file")), QByteArray("keep"));
         QVERIFY(QFileInfo(path("folder.cfg")).isDir());
-        QCOMPARE(QDir(dir.path()).entryList({"old.cfg*"}, QDir::Files | QDir::Hidden),
-                 QStringList{"old.cfg"});
+        QCOMPARE(folder.files("old.cfg*"), QStringList{"old.cfg"});
     }
 
     void loadsOnlyNamesEndingInLowerCaseCfg_data() {

@@ -39,14 +39,11 @@ class StartValueFileTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    QString path(const QString &name) const { return dir.filePath(name); }
+    FileTestFolder folder{"folder.zgp"};
+    QString path(const QString &name) const { return folder.path(name); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(writeFile(path("plain file"), "keep"));
-        QVERIFY(QDir(dir.path()).mkpath("folder.zgp"));
-    }
+    void initTestCase() { QVERIFY(folder.isReady()); }
 
     void savesTheStandardValuesByteExact_data() {
         QTest::addColumn<InheritanceMode>("mode");
@@ -349,8 +346,7 @@ private slots:
         QVERIFY(error);
         QCOMPARE(QString::fromStdString(ioErrorText(*error)), "Zu wenig Speicherplatz.");
         QCOMPARE(fileBytes(file), old);
-        QCOMPARE(QDir(dir.path()).entryList({"old.zgp*"}, QDir::Files | QDir::Hidden),
-                 QStringList{"old.zgp"});
+        QCOMPARE(folder.files("old.zgp*"), QStringList{"old.zgp"});
     }
 
     void captionNamesTheFileWithoutItsFolder() {
