@@ -18,8 +18,6 @@ public:
     explicit QtCanvas(QSize size);
     ~QtCanvas() override;
 
-    // The surface. A painter stays active on it: copy its pixels with QImage::copy() to keep
-    // them, since a shared copy would see later drawing.
     const QImage &image() const { return image_; }
     // Changes the size like a bitmap does: what was drawn stays at its place (cut off where
     // the surface shrinks), new parts start white; the drawing state is kept.
