@@ -62,7 +62,12 @@ PainterCanvas::PainterCanvas(QPainter *painter, LineRules rules) : rules_(rules)
     usePainter(painter);
 }
 
+PainterCanvas::~PainterCanvas() {
+    drawPendingPolyline();
+}
+
 void PainterCanvas::usePainter(QPainter *painter) {
+    drawPendingPolyline();
     painter_ = painter;
     if (!painter_)
         return;
@@ -74,6 +79,7 @@ void PainterCanvas::usePainter(QPainter *painter) {
 }
 
 void PainterCanvas::matchTextTo(int dotsPerInch) {
+    drawPendingPolyline();
     if (!painter_ || !painter_->device() || dotsPerInch <= 0)
         return;
     QFont font = canvasFont(rules_);
@@ -82,27 +88,32 @@ void PainterCanvas::matchTextTo(int dotsPerInch) {
 }
 
 void PainterCanvas::setPenColor(Color color) {
+    drawPendingPolyline();
     penColor_ = toQColor(color);
 }
 
 void PainterCanvas::setPenWidth(int width) {
+    drawPendingPolyline();
     penWidth_ = std::clamp(width, 1, maxPenWidth);
 }
 
 void PainterCanvas::setPenStyle(PenStyle style) {
+    drawPendingPolyline();
     penStyle_ = style;
 }
 
 void PainterCanvas::setBrushColor(Color color) {
+    drawPendingPolyline();
     brushColor_ = toQColor(color);
 }
 
 void PainterCanvas::setFontColor(Color color) {
+    drawPendingPolyline();
     fontColor_ = toQColor(color);
 }
 
 // Wider pens end and join round, as on a classic canvas.
-QPen PainterCanvas::currentPen() const {
+QPen PainterCanvas::currentPen(double dashedBefore) const {
     const bool wide = penWidth_ > 1;
     QPen pen(penColor_, penWidth_, Qt::SolidLine, wide ? Qt::RoundCap : Qt::FlatCap,
              wide ? Qt::RoundJoin : Qt::MiterJoin);
@@ -110,7 +121,7 @@ QPen PainterCanvas::currentPen() const {
         pen.setDashPattern({1, 1});
     if (penStyle_ == PenStyle::Dashed) {
         pen.setDashPattern({dashOn, dashOff});
-        pen.setDashOffset(dashedLength_ / penWidth_);
+        pen.setDashOffset(dashedBefore / penWidth_);
     }
     return pen;
 }
@@ -123,9 +134,10 @@ QPointF PainterCanvas::strokeOffset() const {
 }
 
 void PainterCanvas::rectangle(int left, int top, int right, int bottom) {
+    drawPendingPolyline();
     if (!painter_)
         return;
-    painter_->setPen(currentPen());
+    painter_->setPen(currentPen(0));
     painter_->setBrush(brushColor_);
     const QRect rect(left, top, right - left - 1, bottom - top - 1);
     if (rules_ == LineRules::Pixels)
@@ -135,6 +147,7 @@ void PainterCanvas::rectangle(int left, int top, int right, int bottom) {
 }
 
 void PainterCanvas::moveTo(int x, int y) {
+    drawPendingPolyline();
     penPosition_ = QPoint(x, y);
     dashedLength_ = 0;
 }
@@ -144,20 +157,35 @@ void PainterCanvas::lineTo(int x, int y) {
     const QPoint start = std::exchange(penPosition_, end);
     if (!painter_ || start == end)
         return;
-    const QPen pen = currentPen();
+    const double dashedBefore =
+        std::exchange(dashedLength_, dashedLength_ + QLineF(start, end).length());
+    if (rules_ == LineRules::Vector) {
+        if (pendingPolyline_.isEmpty()) {
+            pendingPolyline_ << start;
+            pendingDashedBefore_ = dashedBefore;
+        }
+        pendingPolyline_ << end;
+        return;
+    }
+    const QPen pen = currentPen(dashedBefore);
     if (painter_->pen() != pen)
         painter_->setPen(pen);
-    const QLineF line(start, end);
-    if (rules_ == LineRules::Vector)
-        painter_->drawLine(line.translated(strokeOffset()));
-    else if (penWidth_ == 1 && penStyle_ == PenStyle::Solid)
+    if (penWidth_ == 1 && penStyle_ == PenStyle::Solid)
         painter_->drawPoints(thinLinePixels(start, end));
     else
         painter_->drawLine(start, end);
-    dashedLength_ += line.length();
+}
+
+void PainterCanvas::drawPendingPolyline() {
+    if (pendingPolyline_.isEmpty())
+        return;
+    painter_->setPen(currentPen(pendingDashedBefore_));
+    painter_->drawPolyline(pendingPolyline_.translated(strokeOffset()));
+    pendingPolyline_.clear();
 }
 
 void PainterCanvas::textOut(int x, int y, std::string_view text) {
+    drawPendingPolyline();
     const QString string = qText(text);
     if (!painter_)
         return;

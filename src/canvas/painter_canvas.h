@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QPointF>
+#include <QPolygonF>
 
 class QPainter;
 class QPen;
@@ -24,12 +25,16 @@ QFont canvasFont(LineRules rules);
 // drawings like a classic canvas: rectangles exclude their right and bottom edge, dotted and
 // dashed lines leave what was below visible in their gaps, and text stands on the brush colour.
 // Pen widths below 1 draw 1 unit wide and widths above maxPenWidth draw maxPenWidth wide.
+// With the vector rules, lines that follow on from each other go to the painter as one
+// polyline once it ends: at the next change of the drawing state, move, rectangle or text, and
+// at the latest when the canvas is destroyed.
 class PainterCanvas : public Canvas {
 public:
     static constexpr int maxPenWidth = 100;
 
     // Draws with `painter`, which must stay active while the canvas draws; none draws nothing.
     explicit PainterCanvas(QPainter *painter, LineRules rules = LineRules::Pixels);
+    ~PainterCanvas() override;
 
     // Text as large, in the painter's coordinates, as on a bitmap of `dotsPerInch`, so that a
     // drawing scaled onto a printer page keeps its proportions.
@@ -53,7 +58,9 @@ protected:
     void usePainter(QPainter *painter);
 
 private:
-    QPen currentPen() const;
+    // The pen, its dashes begun `dashedBefore` units into the pattern.
+    QPen currentPen(double dashedBefore) const;
+    void drawPendingPolyline();
     // Where a stroke of the current width stands so that it covers the pixels a bitmap paints.
     QPointF strokeOffset() const;
 
@@ -65,7 +72,9 @@ private:
     QColor brushColor_{Qt::white};
     QColor fontColor_{Qt::black};
     QPoint penPosition_;
-    double dashedLength_ = 0; // drawn since the last move, so that dashes run on
+    double dashedLength_ = 0;   // drawn since the last move, so that dashes run on
+    QPolygonF pendingPolyline_; // vector rules: the lines not yet handed to the painter
+    double pendingDashedBefore_ = 0;
 };
 
 } // namespace zygora

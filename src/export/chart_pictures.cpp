@@ -70,6 +70,14 @@ void drawVectorExport(QPainter &painter, const QImage &picture, const ShownChart
     drawCaption(canvas, layout, chart.style);
 }
 
+// A chart has few colours: as a palette image, where that holds every colour exactly, it is a
+// third of the data to compress.
+QImage withPaletteWherePossible(const QImage &image) {
+    const QImage palette =
+        image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    return palette.convertToFormat(image.format()) == image ? palette : image;
+}
+
 QString captionText(const ExportLayout &layout) {
     QStringList lines;
     for (const std::string &line : layout.caption)
@@ -95,7 +103,7 @@ QByteArray chartPng(const QImage &picture, const ShownChart &chart) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    chartImage(picture, chart).save(&buffer, "PNG");
+    withPaletteWherePossible(chartImage(picture, chart)).save(&buffer, "PNG");
     return bytes;
 }
 

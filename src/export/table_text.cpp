@@ -28,12 +28,19 @@ std::string numberText(double value, const NumberStyle &numbers) {
     return text;
 }
 
+// "h(AA)": the relative frequency of a genotype, as the chart's legend names it.
+std::string frequencyName(std::string_view label) {
+    std::string name = "h";
+    name += label;
+    return name;
+}
+
 std::vector<std::string> headerRow(TableKind kind, InheritanceMode mode) {
     if (kind == TableKind::Allele)
         return {"Generation", "p", "q"};
     const GenotypeLabels labels = genotypeLabels(mode);
-    return {"Generation", "h" + std::string(labels.labelAA), "h" + std::string(labels.labelAB),
-            "h" + std::string(labels.labelBB)};
+    return {"Generation", frequencyName(labels.labelAA), frequencyName(labels.labelAB),
+            frequencyName(labels.labelBB)};
 }
 
 std::vector<std::string> generationRow(TableKind kind, const GenerationHistory &history,
