@@ -96,6 +96,10 @@ int main(int argc, char **argv) {
         {"genotype chart, 792 x 550", "BM_GenotypeChart/792/550"},
         {"genotype chart, 1920 x 1080", "BM_GenotypeChart/1920/1080"},
         {"new calculation (F9) with redraw", "BM_NewCalculationWithRedraw"},
+        {"SVG export, 300 generations", "BM_ChartSvg"},
+        {"PDF export, 300 generations", "BM_ChartPdf"},
+        {"PNG export, 300 generations", "BM_ChartPng"},
+        {"table copy, 300 lines", "BM_TableCopy"},
     };
     for (const auto &[measure, name] : computed)
         if (reporter.microseconds.count(name))

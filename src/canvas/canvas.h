@@ -6,7 +6,9 @@
 
 namespace zygora {
 
-enum class PenStyle { Solid, Dotted };
+// Dotted: one pixel on, one off. Dashed: short dashes that run on from one line to the next
+// until the pen is moved.
+enum class PenStyle { Solid, Dotted, Dashed };
 
 // The drawing surface the charts and previews draw on. Like a classic canvas it keeps its
 // drawing state (pen, brush, font colour, pen position) between drawings.

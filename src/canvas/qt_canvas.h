@@ -1,29 +1,20 @@
 #pragma once
 
-#include "canvas/canvas.h"
+#include "canvas/painter_canvas.h"
 
-#include <QColor>
-#include <QFont>
 #include <QImage>
-#include <QPoint>
 #include <QSize>
 
 #include <memory>
 
 class QPainter;
-class QPen;
 
 namespace zygora {
 
-// A bitmap drawing surface painted with QPainter, without antialiasing, that behaves like a
-// classic canvas: lines leave out their end pixel, rectangles exclude their right and bottom
-// edge, dotted lines leave what was below visible in their gaps, and text stands on the brush
-// colour. Pen widths below 1 draw 1 pixel wide and widths above maxPenWidth draw maxPenWidth
-// wide.
-class QtCanvas : public Canvas {
+// A bitmap drawing surface that behaves like a classic canvas (see PainterCanvas, with the
+// pixel rules).
+class QtCanvas : public PainterCanvas {
 public:
-    static constexpr int maxPenWidth = 100;
-
     explicit QtCanvas(QSize size);
     ~QtCanvas() override;
 
@@ -32,31 +23,9 @@ public:
     // the surface shrinks), new parts start white; the drawing state is kept.
     void resize(QSize size);
 
-    void setPenColor(Color color) override;
-    void setPenWidth(int width) override;
-    void setPenStyle(PenStyle style) override;
-    void setBrushColor(Color color) override;
-    void setFontColor(Color color) override;
-
-    void rectangle(int left, int top, int right, int bottom) override;
-    void moveTo(int x, int y) override;
-    void lineTo(int x, int y) override;
-    void textOut(int x, int y, std::string_view text) override;
-
 private:
-    // One painter serves all drawing until the surface is replaced; none for an empty surface.
-    QPainter *painter();
-    QPen currentPen() const;
-
     QImage image_;
-    std::unique_ptr<QPainter> painter_;
-    QColor penColor_{Qt::black};
-    int penWidth_ = 1;
-    PenStyle penStyle_ = PenStyle::Solid;
-    QColor brushColor_{Qt::white};
-    QColor fontColor_{Qt::black};
-    QFont font_;
-    QPoint penPosition_;
+    std::unique_ptr<QPainter> painter_; // none for an empty surface
 };
 
 } // namespace zygora

@@ -43,4 +43,23 @@ void drawAlleleChart(Canvas &canvas, const ChartScene &scene) {
     drawCurve(canvas, *layout, scene, rowOfSecondAllele);
 }
 
+void drawDriftFreeRun(Canvas &canvas, const ChartScene &scene, const GenerationHistory &driftFree) {
+    const auto layout = chartLayout(scene);
+    if (!layout)
+        return;
+    const ChartStyle &style = scene.style;
+    const ChartScene run{
+        scene.generationCount, driftFree,         scene.mode,         style,
+        scene.gridLines,       scene.windowWidth, scene.windowHeight, scene.pictureWidth,
+        scene.pictureHeight};
+    drawDashedLegendEntry(canvas, 2, style.colorA, style.colorB, "ohne Gendrift");
+    canvas.setPenStyle(PenStyle::Dashed);
+    canvas.setPenColor(style.colorA);
+    drawCurve(canvas, *layout, run, rowOfA);
+    canvas.setPenColor(style.colorB);
+    drawCurve(canvas, *layout, run, rowOfSecondAllele);
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setPenWidth(style.widthB);
+}
+
 } // namespace zygora

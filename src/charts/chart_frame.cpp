@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace zygora {
 
@@ -11,6 +12,11 @@ namespace {
 
 constexpr int margin = 55;
 constexpr int legendPenWidth = 4;
+
+// Left end of the sample line of a legend entry.
+int legendLeft(int slot) {
+    return 205 + 80 * slot;
+}
 
 void drawXAxis(Canvas &canvas, const ChartGeometry &g) {
     const int tip = g.originX + g.lengthX + 8;
@@ -110,13 +116,27 @@ void DrawChartFrame(Canvas &canvas, const ChartStyle &style, const ChartGeometry
 }
 
 void drawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view label) {
-    const int left = 205 + 80 * slot;
+    const int left = legendLeft(slot);
     canvas.setPenColor(color);
     canvas.setPenWidth(legendPenWidth);
     canvas.moveTo(left, 27);
     canvas.lineTo(left + 20, 27);
     std::string text = "h";
     text += label;
+    canvas.textOut(left + 30, 18, text);
+}
+
+void drawDashedLegendEntry(Canvas &canvas, int slot, Color upper, Color lower,
+                           std::string_view text) {
+    const int left = legendLeft(slot);
+    canvas.setPenWidth(1);
+    canvas.setPenStyle(PenStyle::Dashed);
+    for (const auto &[color, row] : {std::pair{upper, 24}, std::pair{lower, 30}}) {
+        canvas.setPenColor(color);
+        canvas.moveTo(left, row);
+        canvas.lineTo(left + 20, row);
+    }
+    canvas.setPenStyle(PenStyle::Solid);
     canvas.textOut(left + 30, 18, text);
 }
 

@@ -35,4 +35,8 @@ void DrawChartFrame(Canvas &canvas, const ChartStyle &style, const ChartGeometry
 // label of the allele or genotype, such as "h(A)".
 void drawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view label);
 
+// Legend entry for two thin dashed curves: one short dashed line above the other, then `text`.
+void drawDashedLegendEntry(Canvas &canvas, int slot, Color upper, Color lower,
+                           std::string_view text);
+
 } // namespace zygora

@@ -13,17 +13,22 @@ bool isChartableGenerationCount(int generationCount) {
     return tickStep(generationCount) != 0 && generationCount <= maxGenerations;
 }
 
-std::optional<ChartLayout> beginChart(Canvas &canvas, const ChartScene &scene,
-                                      std::string_view title) {
+std::optional<ChartLayout> chartLayout(const ChartScene &scene) {
     if (!isChartableGenerationCount(scene.generationCount))
         return std::nullopt;
-    ClearPicture(canvas, scene.style, scene.pictureWidth, scene.pictureHeight);
     const ChartGeometry geometry = GetChartGeometry(scene.windowWidth, scene.windowHeight);
-    const ChartLayout layout{geometry,
-                             static_cast<double>(geometry.lengthX) / scene.generationCount,
-                             static_cast<double>(geometry.lengthY)};
-    DrawChartFrame(canvas, scene.style, geometry, scene.generationCount, layout.scaleX, title,
-                   scene.gridLines);
+    return ChartLayout{geometry, static_cast<double>(geometry.lengthX) / scene.generationCount,
+                       static_cast<double>(geometry.lengthY)};
+}
+
+std::optional<ChartLayout> beginChart(Canvas &canvas, const ChartScene &scene,
+                                      std::string_view title) {
+    const auto layout = chartLayout(scene);
+    if (!layout)
+        return std::nullopt;
+    ClearPicture(canvas, scene.style, scene.pictureWidth, scene.pictureHeight);
+    DrawChartFrame(canvas, scene.style, layout->geometry, scene.generationCount, layout->scaleX,
+                   title, scene.gridLines);
     return layout;
 }
 

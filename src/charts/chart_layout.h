@@ -29,6 +29,9 @@ struct CurveLook {
 // +-1000000 pixels there so that the coordinate arithmetic stays in range.
 int toPixel(long double wholePixels);
 
+// The coordinate system and scales of a chart; none for a count that cannot be charted.
+std::optional<ChartLayout> chartLayout(const ChartScene &scene);
+
 // Clears the picture and draws the frame of a chart; nothing for a count that cannot be
 // charted, which yields no layout.
 std::optional<ChartLayout> beginChart(Canvas &canvas, const ChartScene &scene,

@@ -25,6 +25,11 @@ bool isChartableGenerationCount(int generationCount);
 // generation 0 on, each curve after its legend entry. Leaves the pen at widthB.
 void drawAlleleChart(Canvas &canvas, const ChartScene &scene);
 
+// Draws, over an allele chart of `scene`, the run `driftFree` that the same start values give
+// without drift: both alleles as thin dashed curves in their colours, with a legend entry right
+// of the others. Leaves the pen as the allele chart left it.
+void drawDriftFreeRun(Canvas &canvas, const ChartScene &scene, const GenerationHistory &driftFree);
+
 // The picture cleared, the frame, and the Hardy-Weinberg frequencies of the three genotypes
 // from generation 1 on, each curve after its legend entry. Leaves the pen at widthBB.
 void drawGenotypeChart(Canvas &canvas, const ChartScene &scene);

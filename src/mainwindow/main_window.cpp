@@ -4,6 +4,8 @@
 #include "common/frame_placement.h"
 #include "common/qt_text.h"
 #include "common/version.h"
+#include "export/picture_menu.h"
+#include "export/table_menu.h"
 #include "info/info_dialog.h"
 #include "mainwindow/picture_box.h"
 #include "mainwindow/picture_size.h"
@@ -64,6 +66,10 @@ TForm1::TForm1(zygora::DrawSource driftDraws, QWidget *parent)
     dia_zygora2 = new Tdia_zygora2(this);
     Einstellungen = new TEinstellungen(chartStyle_, runState_.mode, this);
     connect(dia_zygora1, &Tdia_zygora1::driftConfirmed, SpeedButton8, &QToolButton::setEnabled);
+
+    const auto startValueFile = [this] { return startValueFile_; };
+    new zygora::TableMenu(*Tab1, zygora::TableKind::Allele, runState_, startValueFile);
+    new zygora::TableMenu(*Tab2, zygora::TableKind::Genotype, runState_, startValueFile);
 }
 
 void TForm1::createMenu() {
@@ -210,6 +216,12 @@ void TForm1::createPicture() {
     Image1->move(2, 2);
     connect(Image1, &PictureBox::clicked, this, &TForm1::GrafikAllelfrequenzen2Click);
     connect(Image1, &PictureBox::doubleClicked, this, &TForm1::GrafikGenotypfrequenzen2Click);
+
+    pictureMenu_ = new zygora::PictureMenu(
+        *Image1, canvas_, {[this] { return resultsExist(); }, [this] { return startValueFile_; }},
+        this);
+    connect(pictureMenu_->driftFreeRunEntry(), &QAction::triggered, this,
+            &TForm1::GrafikAllelfrequenzen2Click);
 }
 
 void TForm1::createStatusBar() {

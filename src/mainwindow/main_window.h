@@ -25,6 +25,9 @@ class TTab1;
 class TTab2;
 class Tdia_zygora1;
 class Tdia_zygora2;
+namespace zygora {
+class PictureMenu;
+}
 
 // The main window: owns the run state and the chart style, and runs every command.
 class TForm1 : public QMainWindow {
@@ -131,5 +134,7 @@ private:
     zygora::ChartStyle chartStyle_;
     zygora::DrawSource driftDraws_;
     zygora::QtCanvas canvas_;
+    zygora::PictureMenu *pictureMenu_ = nullptr;
+    QString startValueFile_; // the file the start values were last loaded from or saved to
     bool endingAtOnce_ = false;
 };

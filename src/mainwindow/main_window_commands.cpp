@@ -3,6 +3,7 @@
 #include "charts/chart_frame.h"
 #include "charts/charts.h"
 #include "common/qt_text.h"
+#include "export/picture_menu.h"
 #include "info/info_dialog.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/picture_box.h"
@@ -86,6 +87,7 @@ bool TForm1::resultsExist() const {
 
 void TForm1::ClearPicture() {
     zygora::ClearPicture(canvas_, chartStyle_, Image1->width(), Image1->height());
+    pictureMenu_->pictureCleared();
     Image1->update();
 }
 
@@ -105,14 +107,14 @@ zygora::ChartScene TForm1::chartScene() const {
 void TForm1::GrafikAllelfrequenzen2Click() {
     if (!resultsExist())
         return;
-    zygora::drawAlleleChart(canvas_, chartScene());
+    pictureMenu_->drawChart(zygora::ChartKind::Allele, chartScene(), runState_.startValues);
     Image1->update();
 }
 
 void TForm1::DrawGenotypeChart() {
     if (!resultsExist())
         return;
-    zygora::drawGenotypeChart(canvas_, chartScene());
+    pictureMenu_->drawChart(zygora::ChartKind::Genotype, chartScene(), runState_.startValues);
     Image1->update();
 }
 
@@ -149,6 +151,7 @@ void TForm1::StandardParameterClick() {
         return;
     runState_.startValues = zygora::defaultStartValues(); // drift confirmed as allowed
     setWindowTitle("  Zygora");
+    startValueFile_.clear();
     dia_zygora1->setDriftSwitch(true);
     UpdateStatusBar();
     ComputeGenerations();

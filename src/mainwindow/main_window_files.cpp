@@ -27,6 +27,7 @@ void TForm1::StartwerteSpeichern1Click() {
         return;
     }
     setWindowTitle(qText(zygora::startValueFileCaption(path->toStdString())));
+    startValueFile_ = *path;
 }
 
 void TForm1::StartwerteLaden1Click() {
@@ -51,6 +52,7 @@ void TForm1::applyStartValueFile(const zygora::StartValueFileContent &content,
     else
         SetIntermediate();
     setWindowTitle(qText(zygora::startValueFileCaption(path.toStdString())));
+    startValueFile_ = path;
     ComputeGenerations();
     EnableResultCommands();
 }

@@ -16,6 +16,10 @@ TableWindow::TableWindow(QWidget *parent)
     ListBox1->setUniformItemSizes(true);
     ListBox1->setFocusPolicy(Qt::NoFocus);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox1, &QListWidget::customContextMenuRequested, this, [this](QPoint position) {
+        emit linesMenuRequested(ListBox1->viewport()->mapToGlobal(position));
+    });
     Button1->setObjectName("Button1");
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TableWindow::Button1Click);

@@ -12,6 +12,10 @@ class QPushButton;
 class TableWindow : public QDialog {
     Q_OBJECT
 
+signals:
+    // A context menu was asked for over the list of lines, at this point of the screen.
+    void linesMenuRequested(QPoint globalPosition);
+
 protected:
     explicit TableWindow(QWidget *parent);
     void appendLine(const std::string &line);

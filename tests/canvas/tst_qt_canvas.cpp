@@ -1,6 +1,8 @@
 #include "canvas/pixel_colours.h"
 #include "canvas/qt_canvas.h"
 
+#include <QPainter>
+
 #include <QtTest>
 
 #include <climits>
@@ -188,6 +190,56 @@ private slots:
         canvas.lineTo(30, 20);
         for (int x = 0; x < 30; ++x)
             QCOMPARE(pixel(canvas, x, 20), blue);
+    }
+
+    // A curve of short steps still shows its dashes: they run on from one line to the next.
+    void dashesRunOnAlongAPolyline() {
+        QtCanvas canvas(QSize(120, 10));
+        canvas.setPenColor(colorBlack);
+        canvas.setPenStyle(PenStyle::Dashed);
+        canvas.moveTo(0, 5);
+        for (int x = 2; x <= 100; x += 2)
+            canvas.lineTo(x, 5);
+        int inked = 0;
+        for (int x = 0; x < 100; ++x)
+            inked += pixel(canvas, x, 5) == black;
+        QVERIFY2(inked > 45 && inked < 70, qPrintable(QString::number(inked))); // 4 on, 3 off
+        QCOMPARE(countPixels(canvas, black), inked);
+    }
+
+    // Plain strokes on a vector device cover the pixels that the bitmap paints.
+    void vectorStrokesCoverTheBitmapsPixels_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QPoint>("start");
+        QTest::addColumn<QPoint>("end");
+        QTest::newRow("width 1 across") << 1 << QPoint(5, 10) << QPoint(30, 10);
+        QTest::newRow("width 1 down") << 1 << QPoint(12, 2) << QPoint(12, 25);
+        QTest::newRow("width 2 across") << 2 << QPoint(5, 10) << QPoint(30, 10);
+        QTest::newRow("width 5 down") << 5 << QPoint(12, 2) << QPoint(12, 25);
+    }
+    void vectorStrokesCoverTheBitmapsPixels() {
+        QFETCH(int, width);
+        QFETCH(QPoint, start);
+        QFETCH(QPoint, end);
+        QtCanvas bitmap(QSize(40, 30));
+        QImage vectorTarget(QSize(40, 30), QImage::Format_RGB32);
+        vectorTarget.fill(Qt::white);
+        {
+            QPainter painter(&vectorTarget);
+            PainterCanvas vector(&painter, LineRules::Vector);
+            for (Canvas *canvas : std::initializer_list<Canvas *>{&bitmap, &vector}) {
+                canvas->setPenWidth(width);
+                canvas->moveTo(start.x(), start.y());
+                canvas->lineTo(end.x(), end.y());
+            }
+        }
+        const QPoint middle = (start + end) / 2;
+        for (int across = -4; across <= 4; ++across) {
+            const QPoint at =
+                start.y() == end.y() ? middle + QPoint(0, across) : middle + QPoint(across, 0);
+            const bool inked = qGray(vectorTarget.pixel(at)) < 128;
+            QCOMPARE(inked, pixel(bitmap, at.x(), at.y()) == black);
+        }
     }
 
     void colorsIgnoreTheTopByte() {

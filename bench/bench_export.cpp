@@ -1,0 +1,67 @@
+#include "bench_application.h"
+#include "canvas/qt_canvas.h"
+#include "export/chart_pictures.h"
+#include "export/table_menu.h"
+#include "mainwindow/picture_size.h"
+#include "simulation/drift_draws.h"
+#include "simulation/generation_step.h"
+#include "tables/allele_table_window.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+zygora::RunState driftingRun(int generations) {
+    zygora::RunState run;
+    run.startValues.generationCount = generations;
+    run.startValues.populationSize = 100;
+    zygora::DriftDraws generator;
+    zygora::ComputeGenerations(run.startValues, true, std::ref(generator), run.history);
+    return run;
+}
+
+// An exported chart of 300 generations with the run without drift, at the design size.
+template <QByteArray (*Export)(const QImage &, const zygora::ShownChart &)>
+void BM_ChartExport(benchmark::State &state) {
+    ensureApplication();
+    const auto [pictureWidth, pictureHeight] = zygora::pictureSizeFor(792, 550);
+    const zygora::RunState run = driftingRun(zygora::maxGenerations);
+    const zygora::ChartStyle style;
+    const zygora::ChartScene scene{
+        zygora::maxGenerations, run.history,  run.mode, style, true, 792, 550,
+        pictureWidth,           pictureHeight};
+    zygora::QtCanvas canvas(QSize(pictureWidth, pictureHeight));
+    const zygora::ShownChart chart =
+        zygora::keepShownChart(zygora::ChartKind::Allele, scene, run.startValues,
+                               zygora::driftFreeRun(run.startValues), canvas.penWidth());
+    zygora::drawShownChart(canvas, chart);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Export(canvas.image(), chart));
+}
+
+void BM_ChartSvg(benchmark::State &state) {
+    BM_ChartExport<zygora::chartSvg>(state);
+}
+void BM_ChartPdf(benchmark::State &state) {
+    BM_ChartExport<zygora::chartPdf>(state);
+}
+void BM_ChartPng(benchmark::State &state) {
+    BM_ChartExport<zygora::chartPng>(state);
+}
+BENCHMARK(BM_ChartSvg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartPdf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartPng)->Unit(benchmark::kMicrosecond);
+
+// "Tabelle kopieren" on the allele table of a 300-generation run: the text and the clipboard.
+void BM_TableCopy(benchmark::State &state) {
+    ensureApplication();
+    const zygora::RunState run = driftingRun(zygora::maxGenerations);
+    TTab1 window(nullptr);
+    auto *menu =
+        new zygora::TableMenu(window, zygora::TableKind::Allele, run, [] { return QString(); });
+    for (auto _ : state)
+        menu->copyTable();
+}
+BENCHMARK(BM_TableCopy)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,42 @@
+#include "export/export_saving.h"
+
+#include "common/binary_file.h"
+#include "common/file_dialog.h"
+#include "common/file_error_box.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <cstdint>
+#include <span>
+
+namespace zygora {
+
+ExportSaving::ExportSaving(QWidget *parent, std::function<QString()> startValueFile)
+    : parent_(parent), startValueFile_(std::move(startValueFile)) {}
+
+QFileDialog &ExportSaving::dialog(const ExportFileType &type) {
+    QFileDialog *&dialog = dialogs_[type.dialogName];
+    if (!dialog)
+        dialog = createFileDialog(parent_, {type.dialogName, QFileDialog::AcceptSave,
+                                            type.filter + QStringLiteral(";;Alle Dateien (*)"),
+                                            type.suffix, "*." + type.suffix});
+    return *dialog;
+}
+
+void ExportSaving::save(const ExportFileType &type, const std::function<QByteArray()> &bytes) {
+    QFileDialog &saveDialog = dialog(type);
+    if (const QFileInfo startValues(startValueFile_()); !startValues.fileName().isEmpty())
+        saveDialog.selectFile(
+            startValues.dir().filePath(startValues.completeBaseName() + "." + type.suffix));
+    const auto path = chooseFile(saveDialog);
+    if (!path)
+        return;
+    const QByteArray content = bytes();
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t *>(content.data()),
+                                             static_cast<std::size_t>(content.size()));
+    if (const auto error = writeWholeFile(*path, data))
+        showFileErrorBox(parent_, *error);
+}
+
+} // namespace zygora
