@@ -76,7 +76,7 @@ protected:
     }
 
 private:
-    static constexpr int maxLooks = 100; // two seconds
+    static constexpr int maxLooks = 500; // ten seconds, for a busy machine
 
     void placeOnceFramed() {
         const QMargins frame = knownFrame(window_);

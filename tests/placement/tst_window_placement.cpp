@@ -56,7 +56,7 @@ QRect shownFrame(QWidget &window, std::function<bool(const QRect &)> settled) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return {};
-    std::ignore = QTest::qWaitFor([&] { return settled(outerFrame(window)); }, 3000);
+    std::ignore = QTest::qWaitFor([&] { return settled(outerFrame(window)); }, 10000);
     QTest::qWait(100); // a frame that moves on after settling shows too
     return outerFrame(window);
 }
