@@ -51,15 +51,17 @@ QFont defaultCanvasFont() {
 
 } // namespace
 
-QtCanvas::QtCanvas(QSize size) : font_(defaultCanvasFont()) {
-    resize(size);
+QtCanvas::QtCanvas(QSize size, qreal devicePixelRatio) : font_(defaultCanvasFont()) {
+    resize(size, devicePixelRatio);
 }
 
 QtCanvas::~QtCanvas() = default;
 
-void QtCanvas::resize(QSize size) {
+void QtCanvas::resize(QSize size, qreal devicePixelRatio) {
     painter_.reset(); // it paints on the old surface
-    QImage resized(size, QImage::Format_RGB32);
+    size_ = size;
+    QImage resized(size * devicePixelRatio, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(devicePixelRatio);
     resized.fill(Qt::white);
     if (!resized.isNull() && !image_.isNull())
         QPainter(&resized).drawImage(0, 0, image_);
@@ -131,7 +133,9 @@ void QtCanvas::lineTo(int x, int y) {
     const QPen pen = currentPen();
     if (painter->pen() != pen)
         painter->setPen(pen);
-    if (penWidth_ == 1 && penStyle_ == PenStyle::Solid)
+    // Pixel by pixel only where a pixel is a device pixel; on a finer surface the line is
+    // drawn at the surface's resolution.
+    if (penWidth_ == 1 && penStyle_ == PenStyle::Solid && image_.devicePixelRatio() == 1)
         painter->drawPoints(thinLinePixels(start, end));
     else
         painter->drawLine(start, end);

@@ -20,17 +20,23 @@ namespace zygora {
 // edge, dotted lines leave what was below visible in their gaps, and text stands on the brush
 // colour. Pen widths below 1 draw 1 pixel wide and widths above maxPenWidth draw maxPenWidth
 // wide.
+// On a screen with more device pixels per pixel (devicePixelRatio above 1) the bitmap holds
+// that many more, and every drawing call keeps its pixel coordinates: the picture is drawn
+// at the screen's resolution, not enlarged.
 class QtCanvas : public Canvas {
 public:
     static constexpr int maxPenWidth = 100;
 
-    explicit QtCanvas(QSize size);
+    explicit QtCanvas(QSize size, qreal devicePixelRatio = 1);
     ~QtCanvas() override;
 
     const QImage &image() const { return image_; }
+    // The size in pixels of the drawing calls, whatever the device pixel ratio.
+    QSize size() const { return size_; }
+    qreal devicePixelRatio() const { return image_.devicePixelRatio(); }
     // Changes the size like a bitmap does: what was drawn stays at its place (cut off where
     // the surface shrinks), new parts start white; the drawing state is kept.
-    void resize(QSize size);
+    void resize(QSize size, qreal devicePixelRatio = 1);
 
     void setPenColor(Color color) override;
     void setPenWidth(int width) override;
@@ -48,6 +54,7 @@ private:
     QPainter *painter();
     QPen currentPen() const;
 
+    QSize size_;
     QImage image_;
     std::unique_ptr<QPainter> painter_;
     QColor penColor_{Qt::black};

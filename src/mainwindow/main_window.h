@@ -99,6 +99,7 @@ private:
     // main_window_commands.cpp
     void setMode(zygora::InheritanceMode mode);
     bool resultsExist() const;
+    void fitCanvasToPicture();
     void endAtOnce();
     zygora::ChartScene chartScene() const;
 

@@ -85,6 +85,7 @@ bool TForm1::resultsExist() const {
 }
 
 void TForm1::ClearPicture() {
+    fitCanvasToPicture();
     zygora::ClearPicture(canvas_, chartStyle_, Image1->width(), Image1->height());
     Image1->update();
 }
@@ -105,6 +106,7 @@ zygora::ChartScene TForm1::chartScene() const {
 void TForm1::GrafikAllelfrequenzen2Click() {
     if (!resultsExist())
         return;
+    fitCanvasToPicture();
     zygora::drawAlleleChart(canvas_, chartScene());
     Image1->update();
 }
@@ -112,6 +114,7 @@ void TForm1::GrafikAllelfrequenzen2Click() {
 void TForm1::DrawGenotypeChart() {
     if (!resultsExist())
         return;
+    fitCanvasToPicture();
     zygora::drawGenotypeChart(canvas_, chartScene());
     Image1->update();
 }
@@ -256,9 +259,15 @@ void TForm1::resizeEvent(QResizeEvent *event) {
     const zygora::PictureSize picture = zygora::pictureSizeFor(outer.width(), outer.height());
     Image1->resize(picture.width, picture.height);
     Panel2->resize(picture.width + 4, picture.height + 4);
-    if (canvas_.image().size() != Image1->size())
-        canvas_.resize(Image1->size());
+    fitCanvasToPicture();
     DrawGenotypeChart();
+}
+
+// The drawing surface has the picture's size, in the device pixels of the window's screen.
+void TForm1::fitCanvasToPicture() {
+    const qreal ratio = Image1->devicePixelRatioF();
+    if (canvas_.size() != Image1->size() || canvas_.devicePixelRatio() != ratio)
+        canvas_.resize(Image1->size(), ratio);
 }
 
 void TForm1::mouseDoubleClickEvent(QMouseEvent *event) {
