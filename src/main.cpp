@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char *argv[]) {
@@ -13,5 +14,9 @@ int main(int argc, char *argv[]) {
 
     TForm1 form1;
     form1.show();
+    // A file named on the command line loads once the window is up, so that what it has to
+    // say stands over the window.
+    if (const QStringList files = QApplication::arguments().mid(1); !files.isEmpty())
+        QTimer::singleShot(0, &form1, [&form1, files] { form1.openFiles(files); });
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -24,6 +25,26 @@ inline void answerNextModal(std::function<void(QWidget *)> answer) {
         answer(modal);
     });
     timer->start();
+}
+
+// What a message box said.
+struct BoxSeen {
+    QString title;
+    QString text;
+};
+
+// Notes the next message box and closes it with its first button; any other modal window is
+// closed, so that the test goes on and fails.
+inline void noteAndCloseNextBox(BoxSeen &seen) {
+    answerNextModal([&seen](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        seen = {box->windowTitle(), box->text()};
+        box->buttons().first()->click();
+    });
 }
 
 // The button of a window by its caption, mnemonic ampersand included.

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-PreviewPicture::PreviewPicture(QSize size, QWidget *parent) : QWidget(parent), canvas_(size) {
+PreviewPicture::PreviewPicture(QSize size, QWidget *parent)
+    : QWidget(parent), canvas_(size, devicePixelRatioF()) {
     resize(size);
 }
 

@@ -170,7 +170,10 @@ void PainterCanvas::lineTo(int x, int y) {
     const QPen pen = currentPen(dashedBefore);
     if (painter_->pen() != pen)
         painter_->setPen(pen);
-    if (penWidth_ == 1 && penStyle_ == PenStyle::Solid)
+    // Pixel by pixel only where a pixel is a device pixel; on a finer surface the line is drawn
+    // at the surface's resolution.
+    if (penWidth_ == 1 && penStyle_ == PenStyle::Solid &&
+        painter_->device()->devicePixelRatio() == 1)
         painter_->drawPoints(thinLinePixels(start, end));
     else
         painter_->drawLine(start, end);

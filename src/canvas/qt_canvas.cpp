@@ -6,16 +6,18 @@
 
 namespace zygora {
 
-QtCanvas::QtCanvas(QSize size) : PainterCanvas(nullptr, LineRules::Pixels) {
-    resize(size);
+QtCanvas::QtCanvas(QSize size, qreal devicePixelRatio) : PainterCanvas(nullptr, LineRules::Pixels) {
+    resize(size, devicePixelRatio);
 }
 
 QtCanvas::~QtCanvas() = default;
 
-void QtCanvas::resize(QSize size) {
+void QtCanvas::resize(QSize size, qreal devicePixelRatio) {
     usePainter(nullptr);
     painter_.reset(); // it paints on the old surface
-    QImage resized(size, QImage::Format_RGB32);
+    size_ = size;
+    QImage resized(size * devicePixelRatio, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(devicePixelRatio);
     resized.fill(Qt::white);
     if (!resized.isNull() && !image_.isNull())
         QPainter(&resized).drawImage(0, 0, image_);

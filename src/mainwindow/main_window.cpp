@@ -260,7 +260,7 @@ void TForm1::FormCreate() {
     const zygora::PictureSize picture = zygora::pictureSizeFor(outer.width(), outer.height());
     Image1->resize(picture.width, picture.height);
     Panel2->resize(picture.width + 4, picture.height + 4);
-    canvas_.resize(Image1->size());
+    fitCanvasToPicture();
     chartStyle_ = zygora::ChartStyle{};
     ClearPicture();
     canvas_.textOut(300, 200, "Startwerte eingeben!");

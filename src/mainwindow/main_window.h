@@ -43,6 +43,10 @@ public:
     // What the picture area shows.
     const QImage &picture() const { return canvas_.image(); }
 
+    // Loads files named when the program was started, each as its load command loads a chosen
+    // file: start values (".zgp") and chart styles (".cfg"). Only the first file is opened.
+    void openFiles(const QStringList &paths);
+
     // The steps that the commands share.
     void ComputeGenerations();
     void UpdateStatusBar();
@@ -54,7 +58,8 @@ public:
 
     // The handlers of the menu items, tool buttons and the timer, grouped by the source file
     // that holds them. main_window.cpp builds the window and lays it out (FormCreate); the
-    // operations above and the event overrides below are in main_window_commands.cpp.
+    // operations above and the event overrides below are in main_window_commands.cpp;
+    // openFiles is in main_window_command_line.cpp.
 public slots:
     // main_window_files.cpp: start-value files and chart style files
     void StartwerteLaden1Click();
@@ -97,12 +102,15 @@ private:
     // main_window_commands.cpp
     void setMode(zygora::InheritanceMode mode);
     bool resultsExist() const;
+    void fitCanvasToPicture();
     void endAtOnce();
     zygora::ChartScene chartScene() const;
 
     // main_window_files.cpp
     QFileDialog &fileDialog(QFileDialog *&dialog, QFileDialog *(*create)(QWidget *));
+    void openStartValueFile(const QString &path);
     void applyStartValueFile(const zygora::StartValueFileContent &content, const QString &path);
+    void openChartStyleFile(const QString &path);
 
     QMenu *Datei1, *Startwerte1, *Erbgang1, *Tabellen1, *Grafik1, *Einstellungen1, *N1;
     QAction *StartwerteLaden1, *StartwerteSpeichern1, *N2, *Ende1, *Eingabe1;

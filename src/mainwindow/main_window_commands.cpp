@@ -86,6 +86,7 @@ bool TForm1::resultsExist() const {
 }
 
 void TForm1::ClearPicture() {
+    fitCanvasToPicture();
     zygora::ClearPicture(canvas_, chartStyle_, Image1->width(), Image1->height());
     pictureMenu_->pictureCleared();
     Image1->update();
@@ -107,6 +108,7 @@ zygora::ChartScene TForm1::chartScene() const {
 void TForm1::GrafikAllelfrequenzen2Click() {
     if (!resultsExist())
         return;
+    fitCanvasToPicture();
     pictureMenu_->drawChart(zygora::ChartKind::Allele, chartScene(), runState_.startValues);
     Image1->update();
 }
@@ -114,6 +116,7 @@ void TForm1::GrafikAllelfrequenzen2Click() {
 void TForm1::DrawGenotypeChart() {
     if (!resultsExist())
         return;
+    fitCanvasToPicture();
     pictureMenu_->drawChart(zygora::ChartKind::Genotype, chartScene(), runState_.startValues);
     Image1->update();
 }
@@ -259,9 +262,15 @@ void TForm1::resizeEvent(QResizeEvent *event) {
     const zygora::PictureSize picture = zygora::pictureSizeFor(outer.width(), outer.height());
     Image1->resize(picture.width, picture.height);
     Panel2->resize(picture.width + 4, picture.height + 4);
-    if (canvas_.image().size() != Image1->size())
-        canvas_.resize(Image1->size());
+    fitCanvasToPicture();
     DrawGenotypeChart();
+}
+
+// The drawing surface has the picture's size, in the device pixels of the window's screen.
+void TForm1::fitCanvasToPicture() {
+    const qreal ratio = Image1->devicePixelRatioF();
+    if (canvas_.size() != Image1->size() || canvas_.devicePixelRatio() != ratio)
+        canvas_.resize(Image1->size(), ratio);
 }
 
 void TForm1::mouseDoubleClickEvent(QMouseEvent *event) {

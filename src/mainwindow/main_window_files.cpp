@@ -33,14 +33,18 @@ void TForm1::StartwerteSpeichern1Click() {
 void TForm1::StartwerteLaden1Click() {
     const auto path =
         zygora::chooseFile(fileDialog(OpenDialog1, zygora::createStartValueOpenDialog));
-    if (!path)
-        return;
-    const zygora::StartValueFileReading reading = zygora::loadStartValueFile(*path);
+    if (path)
+        openStartValueFile(*path);
+}
+
+// Loads a start-value file, or says why it is refused and changes nothing.
+void TForm1::openStartValueFile(const QString &path) {
+    const zygora::StartValueFileReading reading = zygora::loadStartValueFile(path);
     if (const auto *refusal = std::get_if<zygora::StartValueFileRefusal>(&reading)) {
         zygora::showStartValueFileRefusal(this, *refusal);
         return;
     }
-    applyStartValueFile(std::get<zygora::StartValueFileContent>(reading), *path);
+    applyStartValueFile(std::get<zygora::StartValueFileContent>(reading), path);
 }
 
 // Takes a whole start-value file at once and computes its run; no chart is drawn.
@@ -69,9 +73,14 @@ void TForm1::Speichern1Click() {
 void TForm1::Laden1Click() {
     const auto path =
         zygora::chooseFile(fileDialog(OpenDialog2, zygora::createChartStyleOpenDialog));
-    if (!path || !zygora::isChartStyleFileName(path->toStdString()))
-        return;
-    const auto loaded = zygora::loadChartStyleFile(*path);
+    if (path && zygora::isChartStyleFileName(path->toStdString()))
+        openChartStyleFile(*path);
+}
+
+// Loads a chart style file and draws the allele chart in it, or reports the failure and
+// changes nothing.
+void TForm1::openChartStyleFile(const QString &path) {
+    const auto loaded = zygora::loadChartStyleFile(path);
     if (const auto *error = std::get_if<zygora::IoError>(&loaded)) {
         zygora::showFileErrorBox(this, *error);
         return;

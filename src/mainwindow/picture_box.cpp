@@ -9,9 +9,14 @@ PictureBox::PictureBox(const QImage &surface, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The surface may hold more device pixels than the widget has pixels; they are shown 1:1 on
+// the screen's device pixels.
 void PictureBox::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface_, event->rect());
+    const QRect area = event->rect();
+    const qreal ratio = surface_.devicePixelRatio();
+    painter.drawImage(area, surface_,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event) {

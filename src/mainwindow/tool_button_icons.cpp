@@ -60,10 +60,9 @@ void drawRecalculate(QPainter &painter) {
     painter.drawPolygon(QPolygon({{10, 0}, {14, 3}, {10, 6}}));
 }
 
-} // namespace
-
-QIcon toolButtonIcon(ToolPicture picture) {
-    QPixmap pixmap(iconSize, iconSize);
+QPixmap drawnToolPicture(ToolPicture picture, qreal devicePixelRatio) {
+    QPixmap pixmap(QSize(iconSize, iconSize) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -100,5 +99,15 @@ QIcon toolButtonIcon(ToolPicture picture) {
         drawRecalculate(painter);
         break;
     }
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+} // namespace
+
+// Drawn for screens with one and with two device pixels per pixel, so that it is sharp on both.
+QIcon toolButtonIcon(ToolPicture picture) {
+    QIcon icon;
+    for (const qreal devicePixelRatio : {1.0, 2.0})
+        icon.addPixmap(drawnToolPicture(picture, devicePixelRatio));
+    return icon;
 }

@@ -1,3 +1,4 @@
+#include "canvas/enlarged_bitmap.h"
 #include "canvas/pixel_colours.h"
 #include "canvas/qt_canvas.h"
 
@@ -36,6 +37,50 @@ private slots:
         QCOMPARE(canvas.image().size(), QSize(40, 30));
         QCOMPARE(canvas.image().format(), QImage::Format_RGB32);
         QCOMPARE(countPixels(canvas, white), 40 * 30);
+    }
+
+    // With two device pixels per pixel the bitmap has twice the pixels each way, the drawing
+    // calls keep their coordinates, and lines and text are drawn with device pixels: neither
+    // as the 2 x 2 blocks of an enlarged bitmap nor with gaps between the pixels of a line.
+    void finerSurfaceDrawsAtItsResolution_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("one-pixel slope") << 1 << false;
+        QTest::newRow("three-pixel slope") << 3 << false;
+        QTest::newRow("text") << 1 << true;
+    }
+    void finerSurfaceDrawsAtItsResolution() {
+        QFETCH(int, width);
+        QFETCH(bool, text);
+        QtCanvas canvas(QSize(60, 40), 2);
+        QCOMPARE(canvas.size(), QSize(60, 40));
+        QCOMPARE(canvas.image().size(), QSize(120, 80));
+        QCOMPARE(canvas.devicePixelRatio(), 2.0);
+        QCOMPARE(countPixels(canvas, white), 120 * 80);
+        canvas.setPenColor(colorBlack);
+        canvas.setPenWidth(width);
+        if (text) {
+            canvas.textOut(10, 10, "0.5");
+        } else {
+            canvas.moveTo(5, 30);
+            canvas.lineTo(45, 10); // rises one pixel every second pixel
+        }
+        const QImage &image = canvas.image();
+        QVERIFY2(!drawnInBlocks(image, black), "drawn as an enlarged bitmap");
+        for (int y = 0; y < image.height(); ++y) // nothing strays from the drawn place
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == black) {
+                    QVERIFY(x / 2 >= 3 && x / 2 <= 47);
+                    QVERIFY(y / 2 >= 7 && y / 2 <= 32);
+                }
+        if (text)
+            return;
+        for (int x = 2 * 5; x < 2 * 45 - 1; ++x) { // every device column of the line is inked
+            bool inked = false;
+            for (int y = 0; y < image.height(); ++y)
+                inked = inked || image.pixel(x, y) == black;
+            QVERIFY2(inked, qPrintable(QString("column %1").arg(x)));
+        }
     }
 
     void thinLineLeavesOutItsEndPixelInEveryDirection_data() {
@@ -314,6 +359,21 @@ private slots:
         canvas.resize(QSize(8, 8));
         QCOMPARE(canvas.image().size(), QSize(8, 8));
         QCOMPARE(pixel(canvas, 5, 5), white);
+    }
+
+    // Moving to a finer screen keeps what was drawn, at its place and size in pixels.
+    void resizeToAFinerSurfaceKeepsThePicture() {
+        QtCanvas canvas(QSize(20, 20));
+        canvas.setPenColor(colorRed);
+        canvas.moveTo(0, 10);
+        canvas.lineTo(10, 10);
+        canvas.resize(QSize(20, 20), 2);
+        QCOMPARE(canvas.image().size(), QSize(40, 40));
+        QCOMPARE(canvas.size(), QSize(20, 20));
+        QCOMPARE(canvas.image().pixel(10, 20), red);
+        QCOMPARE(canvas.image().pixel(19, 21), red);
+        QCOMPARE(canvas.image().pixel(22, 20), white);
+        QCOMPARE(countPixels(canvas, red), 10 * 4);
     }
 };
 

@@ -25,24 +25,6 @@ QByteArray asBytes(const auto &record) {
                       static_cast<qsizetype>(record.size()));
 }
 
-// What a message box said; it is closed with its first button.
-struct BoxSeen {
-    QString title;
-    QString text;
-};
-
-void noteAndCloseNextBox(BoxSeen &seen) {
-    answerNextModal([&seen](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box) {
-            modal->close();
-            return;
-        }
-        seen = {box->windowTitle(), box->text()};
-        box->buttons().first()->click();
-    });
-}
-
 // Chooses `path` in the file dialog that the command opens, then notes the box that follows.
 void chooseFileThenNoteBox(const QString &path, BoxSeen &seen) {
     answerNextModal([path, &seen](QWidget *dialog) {
