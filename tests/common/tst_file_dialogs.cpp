@@ -45,7 +45,7 @@ void typeName(QWidget *dialog, const QString &name) {
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-struct BoxSeen {
+struct BoxShown {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -53,8 +53,8 @@ struct BoxSeen {
 };
 
 // Shows a box through `show`, notes what it says and closes it with its first button.
-BoxSeen boxShownBy(const std::function<void()> &show) {
-    BoxSeen seen;
+BoxShown boxShownBy(const std::function<void()> &show) {
+    BoxShown seen;
     onNextModal([&seen](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
@@ -371,7 +371,7 @@ private slots:
     }
 
     void wrongMarkBoxOffersOnlyCancel() {
-        const BoxSeen seen = boxShownBy([this] {
+        const BoxShown seen = boxShownBy([this] {
             showStartValueFileRefusal(&window, {StartValueFileFault::WrongMark,
                                                 std::string(wrongStartValueFileMarkText)});
         });
@@ -393,7 +393,7 @@ private slots:
     void otherFailuresShowTheProgramsErrorBox() {
         QFETCH(int, fault);
         QFETCH(QString, text);
-        const BoxSeen seen = boxShownBy([&] {
+        const BoxShown seen = boxShownBy([&] {
             showStartValueFileRefusal(
                 &window, {static_cast<StartValueFileFault>(fault), text.toStdString()});
         });
@@ -404,7 +404,7 @@ private slots:
     }
 
     void errorBoxShowsTheTextOfAnIoError() {
-        const BoxSeen seen = boxShownBy([this] {
+        const BoxShown seen = boxShownBy([this] {
             showFileErrorBox(&window, IoError{IoErrorKind::FileNotFound, 2});
         });
         QCOMPARE(seen.title, "Zygora");
