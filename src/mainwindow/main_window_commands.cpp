@@ -52,6 +52,7 @@ void TForm1::UpdateStatusBar() {
     const auto texts = zygora::statusBarTexts(runState_.startValues, runState_.mode);
     for (std::size_t i = 0; i < texts.size(); ++i)
         statusPanels[i]->setText(qText(texts[i]));
+    describeStatusPanels();
 }
 
 void TForm1::EnableResultCommands() {
@@ -88,6 +89,7 @@ void TForm1::ClearPicture() {
     fitCanvasToPicture();
     zygora::ClearPicture(canvas_, chartStyle_, Image1->width(), Image1->height());
     Image1->update();
+    describePicture(zygora::clearedPictureDescription);
 }
 
 zygora::ChartScene TForm1::chartScene() const {
@@ -109,6 +111,7 @@ void TForm1::GrafikAllelfrequenzen2Click() {
     fitCanvasToPicture();
     zygora::drawAlleleChart(canvas_, chartScene());
     Image1->update();
+    describeChart(zygora::ChartKind::AlleleFrequencies);
 }
 
 void TForm1::DrawGenotypeChart() {
@@ -117,6 +120,7 @@ void TForm1::DrawGenotypeChart() {
     fitCanvasToPicture();
     zygora::drawGenotypeChart(canvas_, chartScene());
     Image1->update();
+    describeChart(zygora::ChartKind::GenotypeFrequencies);
 }
 
 void TForm1::GrafikGenotypfrequenzen2Click() {

@@ -14,6 +14,7 @@ class TableWindow : public QDialog {
 protected:
     explicit TableWindow(QWidget *parent);
     void appendLine(const std::string &line);
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
     // The controls, for a window to place: the heading, the list of lines, the close button.
