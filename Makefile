@@ -15,7 +15,8 @@ MAKEFLAGS   += --no-print-directory
 CMAKE_OPTIONS ?=
 FORMATTED   := $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: all deps configure build run test package screenshot bench fuzz sanitize monkey check-format
+.PHONY: all deps configure build run test accessibility-test package screenshot bench fuzz sanitize \
+        monkey check-format
 
 all: build
 
@@ -38,6 +39,11 @@ run: configure
 
 test: build
 	@cd $(BUILD_DIR) && $(OFFSCREEN) ctest --output-on-failure -j$(JOBS)
+
+# The program read over the accessibility bus as a screen reader reads it (part of `make test`
+# too); prints what it heard.
+accessibility-test: build
+	@cd $(BUILD_DIR) && ctest -L accessibility --verbose
 
 # The Debian package zygora_VERSION_ARCH.deb in $(BUILD_DIR), with the icons in every usual size;
 # tools/check-package installs and removes it.

@@ -105,6 +105,7 @@ void TEinstellungen::addRow(int row) {
     auto *spinButton = new SpinButton(widthBox);
     spinButton->setObjectName("SpinButton" + number);
     spinButton->move(19, 1);
+    controls.spinButton = spinButton;
     connect(spinButton, &SpinButton::upClicked, this, [this, row] { SpinButtonUpClick(row); });
     connect(spinButton, &SpinButton::downClicked, this, [this, row] { SpinButtonDownClick(row); });
 }
@@ -119,6 +120,7 @@ void TEinstellungen::FormActivate() {
     working_ = style_;
     for (int row = 0; row < styleRowCount; ++row) {
         rows_[row].colourButton->setText(qText(styleRowCaption(row, mode_)));
+        nameRowForScreenReaders(row);
         if (rows_[row].widthField != nullptr)
             showWidth(row);
         drawPreview(row);

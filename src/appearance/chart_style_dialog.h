@@ -14,6 +14,7 @@ class PreviewPicture;
 class QColorDialog;
 class QLineEdit;
 class QPushButton;
+class SpinButton;
 
 // The dialog "Einstellungen": colours and curve widths of the charts. It works on a copy of the
 // chart style, taken at every opening; only "OK" puts the copy into effect.
@@ -31,7 +32,8 @@ private:
     struct RowControls {
         QPushButton *colourButton = nullptr;
         PreviewPicture *preview = nullptr;
-        QLineEdit *widthField = nullptr; // curve rows only
+        QLineEdit *widthField = nullptr;  // curve rows only
+        SpinButton *spinButton = nullptr; // curve rows only
     };
 
     void addRow(int row);
@@ -45,6 +47,8 @@ private:
     void showWidth(int row);
     void drawPreview(int row);
     QColorDialog &colourChooser();
+    // chart_style_dialog_accessibility.cpp
+    void nameRowForScreenReaders(int row);
 
     zygora::ChartStyle &style_;
     const zygora::InheritanceMode &mode_;

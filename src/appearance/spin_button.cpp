@@ -5,9 +5,11 @@
 
 namespace {
 
-QToolButton *addArrowButton(QWidget *parent, const QString &name, Qt::ArrowType arrow) {
+QToolButton *addArrowButton(QWidget *parent, const QString &name, Qt::ArrowType arrow,
+                            const QString &spokenName) {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
+    button->setAccessibleName(spokenName);
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -19,8 +21,8 @@ QToolButton *addArrowButton(QWidget *parent, const QString &name, Qt::ArrowType 
 SpinButton::SpinButton(QWidget *parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     resize(15, 24);
-    auto *up = addArrowButton(this, "UpButton", Qt::UpArrow);
-    auto *down = addArrowButton(this, "DownButton", Qt::DownArrow);
+    auto *up = addArrowButton(this, "UpButton", Qt::UpArrow, QStringLiteral("Erhöhen"));
+    auto *down = addArrowButton(this, "DownButton", Qt::DownArrow, QStringLiteral("Verringern"));
     up->setGeometry(0, 0, 15, 12);
     down->setGeometry(0, 12, 15, 12);
     connect(up, &QToolButton::clicked, this, &SpinButton::upClicked);

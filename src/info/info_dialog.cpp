@@ -34,6 +34,7 @@ Tdia_zygora2::Tdia_zygora2(QWidget *parent) : QDialog(parent, Qt::Tool) {
     ProgramIcon->setObjectName("ProgramIcon");
     ProgramIcon->setGeometry(24, 16, 32, 32);
     ProgramIcon->setPixmap(zygoraIcon().pixmap(32, 32));
+    ProgramIcon->setAccessibleName(QStringLiteral("Programmsymbol von Zygora"));
 
     const QFont bold11 = dialogFont(labelFamily, 11, true);
     addLabel(Panel1, "ProductName", "Zygora", {105, 16}, dialogFont(labelFamily, 20, true));

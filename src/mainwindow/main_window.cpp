@@ -58,6 +58,7 @@ TForm1::TForm1(zygora::DrawSource driftDraws, QWidget *parent)
     createToolBar();
     createPicture();
     createStatusBar();
+    nameControlsForScreenReaders();
     FormCreate();
 
     dia_zygora1 = new Tdia_zygora1(runState_, this);
@@ -264,6 +265,7 @@ void TForm1::FormCreate() {
     chartStyle_ = zygora::ChartStyle{};
     ClearPicture();
     canvas_.textOut(300, 200, "Startwerte eingeben!");
+    describePicture("Startwerte eingeben!");
 }
 
 QSize TForm1::outerSize() const {

@@ -2,6 +2,7 @@
 
 #include "appearance/chart_style.h"
 #include "canvas/qt_canvas.h"
+#include "charts/chart_description.h"
 #include "charts/charts.h"
 #include "mainwindow/status_bar_summary.h"
 #include "simulation/drift_draws.h"
@@ -111,6 +112,12 @@ private:
     void openStartValueFile(const QString &path);
     void applyStartValueFile(const zygora::StartValueFileContent &content, const QString &path);
     void openChartStyleFile(const QString &path);
+
+    // main_window_accessibility.cpp
+    void nameControlsForScreenReaders();
+    void describeStatusPanels();
+    void describePicture(std::string_view description);
+    void describeChart(zygora::ChartKind kind);
 
     QMenu *Datei1, *Startwerte1, *Erbgang1, *Tabellen1, *Grafik1, *Einstellungen1, *N1;
     QAction *StartwerteLaden1, *StartwerteSpeichern1, *N2, *Ende1, *Eingabe1;

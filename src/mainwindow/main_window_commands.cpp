@@ -53,6 +53,7 @@ void TForm1::UpdateStatusBar() {
     const auto texts = zygora::statusBarTexts(runState_.startValues, runState_.mode);
     for (std::size_t i = 0; i < texts.size(); ++i)
         statusPanels[i]->setText(qText(texts[i]));
+    describeStatusPanels();
 }
 
 void TForm1::EnableResultCommands() {
@@ -90,6 +91,7 @@ void TForm1::ClearPicture() {
     zygora::ClearPicture(canvas_, chartStyle_, Image1->width(), Image1->height());
     pictureMenu_->pictureCleared();
     Image1->update();
+    describePicture(zygora::clearedPictureDescription);
 }
 
 zygora::ChartScene TForm1::chartScene() const {
@@ -111,6 +113,7 @@ void TForm1::GrafikAllelfrequenzen2Click() {
     fitCanvasToPicture();
     pictureMenu_->drawChart(zygora::ChartKind::Allele, chartScene(), runState_.startValues);
     Image1->update();
+    describeChart(zygora::ChartKind::AlleleFrequencies);
 }
 
 void TForm1::DrawGenotypeChart() {
@@ -119,6 +122,7 @@ void TForm1::DrawGenotypeChart() {
     fitCanvasToPicture();
     pictureMenu_->drawChart(zygora::ChartKind::Genotype, chartScene(), runState_.startValues);
     Image1->update();
+    describeChart(zygora::ChartKind::GenotypeFrequencies);
 }
 
 void TForm1::GrafikGenotypfrequenzen2Click() {

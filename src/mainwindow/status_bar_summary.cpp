@@ -3,6 +3,17 @@
 #include "common/number_text.h"
 
 namespace zygora {
+namespace {
+
+// "A->a" as it is said: "A nach a".
+std::string arrowInWords(const std::string &shown) {
+    std::string words = shown;
+    if (const std::size_t arrow = words.find("->"); arrow != std::string::npos)
+        words.replace(arrow, 2, " nach ");
+    return words;
+}
+
+} // namespace
 
 std::array<std::string, statusPanelCount> statusBarTexts(const StartValues &values,
                                                          InheritanceMode mode) {
@@ -24,6 +35,31 @@ std::array<std::string, statusPanelCount> statusBarTexts(const StartValues &valu
     texts[panelFitnessBBValue] = percentText(values.fitnessBB);
     texts[panelSelectionStartValue] = std::to_string(values.selectionStart);
     return texts;
+}
+
+std::array<std::string, statusPanelCount> statusPanelSpokenTexts(const StartValues &values,
+                                                                 InheritanceMode mode) {
+    const auto shown = statusBarTexts(values, mode);
+    std::array<std::string, statusPanelCount> spoken = shown;
+    spoken[panelMutationCaption] = "Mutation";
+    spoken[panelFitnessCaption] = "Relative reproduktive Fitness";
+    spoken[panelSelectionStartCaption] = "Selektionsbeginn";
+    spoken[panelGenerationCaption] = "Generation";
+    spoken[panelMutationABName] = arrowInWords(shown[panelMutationABName]);
+    spoken[panelMutationBAName] = arrowInWords(shown[panelMutationBAName]);
+    spoken[panelMutationABRate] =
+        "Mutationsrate " + spoken[panelMutationABName] + ": " + shown[panelMutationABRate];
+    spoken[panelMutationBARate] =
+        "Mutationsrate " + spoken[panelMutationBAName] + ": " + shown[panelMutationBARate];
+    spoken[panelFitnessAAValue] =
+        "Fitness " + shown[panelFitnessAAName] + ": " + shown[panelFitnessAAValue];
+    spoken[panelFitnessABValue] =
+        "Fitness " + shown[panelFitnessABName] + ": " + shown[panelFitnessABValue];
+    spoken[panelFitnessBBValue] =
+        "Fitness " + shown[panelFitnessBBName] + ": " + shown[panelFitnessBBValue];
+    spoken[panelSelectionStartValue] = "Selektion ab Generation " + shown[panelSelectionStartValue];
+    spoken[panelDriftValue] = "Gendrift: " + shown[panelDriftValue];
+    return spoken;
 }
 
 } // namespace zygora

@@ -64,4 +64,9 @@ inline constexpr std::array<StatusPanel, statusPanelCount> statusPanels{{
 std::array<std::string, statusPanelCount> statusBarTexts(const StartValues &values,
                                                          InheritanceMode mode);
 
+// What a screen reader says for each panel: the captions written out, the arrows as words
+// ("A nach a"), and each value with what it is the value of ("Fitness Aa: 100 %").
+std::array<std::string, statusPanelCount> statusPanelSpokenTexts(const StartValues &values,
+                                                                 InheritanceMode mode);
+
 } // namespace zygora

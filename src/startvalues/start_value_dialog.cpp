@@ -123,6 +123,10 @@ Tdia_zygora1::Tdia_zygora1(zygora::RunState &runState, QWidget *parent)
     connect(CheckBox1, &QCheckBox::toggled, this, &Tdia_zygora1::CheckBox1Click);
     connect(OKBtn, &QPushButton::clicked, this, &Tdia_zygora1::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &Tdia_zygora1::reject);
+    // After the change handlers, so that the value labels are written.
+    for (QScrollBar *bar : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6,
+                            ScrollBar7, ScrollBar8, ScrollBar9})
+        connect(bar, &QScrollBar::valueChanged, this, &Tdia_zygora1::describeBarsForScreenReaders);
 }
 
 void Tdia_zygora1::setModeCaptions(zygora::InheritanceMode mode) {
@@ -132,6 +136,7 @@ void Tdia_zygora1::setModeCaptions(zygora::InheritanceMode mode) {
     Label16->setText(qText(captions.fitnessAB));
     Label18->setText(qText(captions.fitnessBB));
     Label24->setText(qText(captions.modeName));
+    describeBarsForScreenReaders();
 }
 
 bool Tdia_zygora1::driftSwitch() const {
@@ -174,6 +179,7 @@ void Tdia_zygora1::FormActivate() {
     ScrollBar9->setMaximum(ScrollBar3->value() - 1);
     moveBar(ScrollBar9, values.selectionStart);
     Label21->setText(qText(zygora::selectionStartText(values.selectionStart)));
+    describeBarsForScreenReaders();
 }
 
 void Tdia_zygora1::ScrollBar1Change() {

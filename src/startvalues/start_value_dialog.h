@@ -57,6 +57,8 @@ private:
     template <typename LabelType = QLabel>
     LabelType *addLabel(const char *name, int x, int y, const QString &text = {});
     void moveBar(QScrollBar *bar, int position);
+    // start_value_dialog_accessibility.cpp
+    void describeBarsForScreenReaders();
 
     QFrame *Bevel1;
     QLabel *Label1, *Label2, *Label4, *Label5, *Label6, *Label7, *Label8;

@@ -1,5 +1,6 @@
 #include "tables/table_window.h"
 
+#include "common/accessible_description.h"
 #include "common/qt_text.h"
 
 #include <QKeyEvent>
@@ -29,7 +30,11 @@ void TableWindow::appendLine(const std::string &line) {
     ListBox1->addItem(qText(line));
 }
 
+// Screen readers hear the list by the window's title, with its columns as the heading names them.
 void TableWindow::showEvent(QShowEvent *event) {
+    ListBox1->setAccessibleName(windowTitle());
+    setAccessibleDescriptionAndNotify(*ListBox1,
+                                      QStringLiteral("Spalten: ") + Label1->text().simplified());
     QDialog::showEvent(event);
     ListBox1->scrollToTop();
 }

@@ -73,6 +73,38 @@ private slots:
         QCOMPARE(texts[panelGenerationCaption], "Gen.");
         QCOMPARE(texts[panelDriftCaption], "Gendrift");
     }
+
+    // Read out panel by panel, the status bar makes sentences.
+    void speaksEveryPanelInWords_data() {
+        QTest::addColumn<InheritanceMode>("mode");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("dominant-recessive")
+            << InheritanceMode::DominantRecessive
+            << "Mutation|A nach a|Mutationsrate A nach a: 0.5 %|a nach A|"
+               "Mutationsrate a nach A: 1.2 %|Relative reproduktive Fitness|AA|Fitness AA: 100 %|"
+               "Aa|Fitness Aa: 90 %|aa|Fitness aa: 0 %|Selektionsbeginn|"
+               "Selektion ab Generation 5|Generation|Gendrift|Gendrift: Nein";
+        QTest::newRow("intermediate")
+            << InheritanceMode::Intermediate
+            << "Mutation|A nach B|Mutationsrate A nach B: 0.5 %|B nach A|"
+               "Mutationsrate B nach A: 1.2 %|Relative reproduktive Fitness|AA|Fitness AA: 100 %|"
+               "AB|Fitness AB: 90 %|BB|Fitness BB: 0 %|Selektionsbeginn|"
+               "Selektion ab Generation 5|Generation|Gendrift|Gendrift: Nein";
+    }
+    void speaksEveryPanelInWords() {
+        QFETCH(InheritanceMode, mode);
+        StartValues values = defaultStartValues();
+        values.mutationAB = 0.5;
+        values.mutationBA = 1.2;
+        values.fitnessAB = 90;
+        values.fitnessBB = 0;
+        values.selectionStart = 5;
+        values.driftEnabled = false;
+        QStringList spoken;
+        for (const std::string &text : statusPanelSpokenTexts(values, mode))
+            spoken << QString::fromStdString(text);
+        QTEST(spoken.join('|'), "expected");
+    }
 };
 
 QTEST_APPLESS_MAIN(StatusBarSummaryTest)

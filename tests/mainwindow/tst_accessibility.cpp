@@ -1,0 +1,222 @@
+// What screen readers learn of the windows, read through Qt's accessibility interfaces.
+#include "charts/chart_description.h"
+#include "main_window_driver.h"
+
+#include <QAccessible>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject *object) {
+    return accessible(object)->text(QAccessible::Name);
+}
+
+QString descriptionOf(QObject *object) {
+    return accessible(object)->text(QAccessible::Description);
+}
+
+// The controls a screen reader can land on that it could only call by their kind.
+QStringList namelessControls(QAccessibleInterface *node) {
+    static const QList<QAccessible::Role> controls{
+        QAccessible::PushButton,   QAccessible::CheckBox, QAccessible::ScrollBar,
+        QAccessible::EditableText, QAccessible::List,     QAccessible::Chart,
+        QAccessible::Graphic};
+    QStringList nameless;
+    if (controls.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
+        nameless << (node->object() ? node->object()->objectName() : QString("?"));
+    for (int i = 0; i < node->childCount(); ++i)
+        nameless << namelessControls(node->child(i));
+    return nameless;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    ShownMainWindow window;
+    std::unique_ptr<TForm1> &form = window.form;
+    std::unique_ptr<MainWindowUi> &ui = window.ui;
+
+private slots:
+    void init() { QVERIFY(window.open()); }
+    void cleanup() { window.close(); }
+
+    void toolButtonsAreNamedByTheirHints() {
+        const std::vector<QToolButton *> buttons{
+            ui->SpeedButton1, ui->SpeedButton2, ui->SpeedButton3, ui->SpeedButton4,
+            ui->SpeedButton5, ui->SpeedButton6, ui->SpeedButton7, ui->SpeedButton8};
+        QStringList names;
+        for (QToolButton *button : buttons) {
+            QCOMPARE(accessible(button)->role(), QAccessible::PushButton);
+            QCOMPARE(nameOf(button), button->toolTip());
+            names << nameOf(button);
+        }
+        QCOMPARE(names.join('|'),
+                 "Startwerte laden|Startwerte speichern|Startwerte eingeben|"
+                 "Tabelle rel. Allelfrequenzen|Tabelle Genotypfrequenzen|"
+                 "Grafik rel. Allelfrequenzen|Grafik rel. Genotypfrequenzen|Neue Berechnung");
+        QVERIFY(accessible(ui->SpeedButton2)->state().disabled); // before the first run
+    }
+
+    // The picture is a chart whose description says in words what it shows, after every
+    // drawing.
+    void pictureIsDescribedAfterEveryDrawing() {
+        QAccessibleInterface *picture = accessible(ui->Image1);
+        QCOMPARE(picture->role(), QAccessible::Chart);
+        QCOMPARE(picture->text(QAccessible::Name), "Schaubild");
+        QCOMPARE(picture->text(QAccessible::Description), "Startwerte eingeben!");
+
+        enterConstantRun(*form);
+        QCOMPARE(descriptionOf(ui->Image1),
+                 "Relative Allelfrequenzen über 50 Generationen, von Generation 0 an. "
+                 "Allel A von 0.500 auf 0.500. Allel a von 0.500 auf 0.500.");
+
+        ui->GrafikGenotypfrequenzen2->trigger();
+        QCOMPARE(descriptionOf(ui->Image1),
+                 QString::fromStdString(zygora::chartDescription(
+                     form->runState(), zygora::ChartKind::GenotypeFrequencies)));
+        QVERIFY(descriptionOf(ui->Image1).contains("Genotyp Aa von 0.500 auf 0.500."));
+
+        ui->Intermedir1->trigger(); // redraws the allele chart in the other mode
+        QVERIFY(descriptionOf(ui->Image1).endsWith("Allel B von 0.500 auf 0.500."));
+
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        QCOMPARE(descriptionOf(ui->Image1), "Leer");
+
+        form->resize(800, 600); // the resize draws the genotype chart
+        QVERIFY(descriptionOf(ui->Image1).startsWith("Relative Genotypfrequenzen"));
+    }
+
+    void statusPanelsReadAsSentences() {
+        ui->Intermedir1->trigger();
+        QStringList names;
+        for (QLabel *panel : ui->statusPanels) {
+            QCOMPARE(accessible(panel)->role(), QAccessible::StaticText);
+            names << nameOf(panel);
+        }
+        QCOMPARE(names.join('|'),
+                 "Mutation|A nach B|Mutationsrate A nach B: 0.0 %|B nach A|"
+                 "Mutationsrate B nach A: 0.0 %|Relative reproduktive Fitness|AA|"
+                 "Fitness AA: 100 %|AB|Fitness AB: 100 %|BB|Fitness BB: 100 %|Selektionsbeginn|"
+                 "Selektion ab Generation 1|Generation|Gendrift|Gendrift: Ja");
+        QCOMPARE(ui->statusPanels[zygora::panelFitnessABValue]->text(), "100 %"); // as shown
+    }
+
+    // Each bar is called by the caption of its row and described by the value the row shows,
+    // while the bar moves too.
+    void startValueBarsSayWhatTheySet() {
+        QStringList seen;
+        answerNextModal([&seen](QWidget *modal) {
+            const StartValueDialogUi dialog(*modal);
+            const auto note = [&seen](QScrollBar *bar) {
+                QCOMPARE(accessible(bar)->role(), QAccessible::ScrollBar);
+                seen << nameOf(bar) + " = " + descriptionOf(bar);
+            };
+            for (QScrollBar *bar : {dialog.ScrollBar1, dialog.ScrollBar2, dialog.ScrollBar3,
+                                    dialog.ScrollBar4, dialog.ScrollBar5, dialog.ScrollBar6,
+                                    dialog.ScrollBar7, dialog.ScrollBar8, dialog.ScrollBar9})
+                note(bar);
+            dialog.ScrollBar2->setValue(33);
+            dialog.ScrollBar3->setValue(20);
+            note(dialog.ScrollBar2);
+            note(dialog.ScrollBar3);
+            QTest::keyClick(dialog.ScrollBar8, Qt::Key_PageDown);
+            note(dialog.ScrollBar8);
+            QCOMPARE(namelessControls(accessible(modal)), QStringList());
+            QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+        });
+        ui->Intermedir1->trigger();
+        ui->Eingabe1->trigger();
+        QCOMPARE(seen.join('|'), "Größe der Population = 1000|"
+                                 "Rel. Allelfrequenzen = p = 0.500, q = 0.500|"
+                                 "Anzahl Generationen = 50|"
+                                 "Mutationsrate A nach B = 0.0 %|"
+                                 "Mutationsrate B nach A = 0.0 %|"
+                                 "Rel. reproduktive Fitness AA = 100 %|"
+                                 "Rel. reproduktive Fitness AB = 100 %|"
+                                 "Rel. reproduktive Fitness BB = 100 %|"
+                                 "Selektion beginnt ab Generation = 1 Gen.|"
+                                 "Rel. Allelfrequenzen = p = 0.330, q = 0.670|"
+                                 "Anzahl Generationen = 20|"
+                                 "Rel. reproduktive Fitness BB = 90 %");
+    }
+
+    void tablesAreNamedByTheirWindows_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("columns");
+        QTest::newRow("alleles") << "Allelfrequenzen1"
+                                 << "Allelfrequenzen"
+                                 << "Spalten: Gen. p q";
+        QTest::newRow("genotypes") << "Genotypfrequenzen1"
+                                   << "Genotypenfrequenzen"
+                                   << "Spalten: Gen. h(AA) h(Aa) h(aa)";
+    }
+    void tablesAreNamedByTheirWindows() {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(QString, columns);
+        enterConstantRun(*form);
+        QString seenName, seenColumns;
+        QStringList nameless{"<not shown>"};
+        answerNextModal([&](QWidget *table) {
+            auto *lines = table->findChild<QListWidget *>("ListBox1");
+            QCOMPARE(accessible(lines)->role(), QAccessible::List);
+            seenName = nameOf(lines);
+            seenColumns = descriptionOf(lines);
+            nameless = namelessControls(accessible(table));
+            table->close();
+        });
+        child<QAction>(form->menuBar(), item)->trigger();
+        QCOMPARE(seenName, name);
+        QCOMPARE(seenColumns.simplified(), columns);
+        QCOMPARE(nameless, QStringList());
+    }
+
+    void chartStyleRowsNameWhatTheySet() {
+        QStringList seen;
+        QStringList nameless{"<not shown>"};
+        answerNextModal([&](QWidget *dialog) {
+            for (const char *name : {"Image1", "Edit1", "SpinButton1", "Image2", "Edit2", "Image6"})
+                seen << nameOf(dialog->findChild<QWidget *>(name));
+            auto *spin = dialog->findChild<QWidget *>("SpinButton1");
+            seen << nameOf(spin->findChild<QWidget *>("UpButton"))
+                 << nameOf(spin->findChild<QWidget *>("DownButton"));
+            nameless = namelessControls(accessible(dialog));
+            clickButton(dialog, "Abbrechen");
+        });
+        ui->Intermedir1->trigger();
+        ui->Schaubilder1->trigger();
+        QCOMPARE(seen.join('|'), "Vorschau Farbe h(A)|Strichstärke h(A)|Strichstärke h(A)|"
+                                 "Vorschau Farbe h(B)|Strichstärke h(B)|Vorschau Hintergrund|"
+                                 "Erhöhen|Verringern");
+        QCOMPARE(nameless, QStringList());
+    }
+
+    void noControlOfTheMainWindowOrInfoIsNameless() {
+        enterConstantRun(*form);
+        QCOMPARE(namelessControls(accessible(form.get())), QStringList());
+        QStringList nameless{"<not shown>"};
+        answerNextModal([&nameless](QWidget *info) {
+            nameless = namelessControls(accessible(info));
+            info->close();
+        });
+        ui->Info1->trigger();
+        QCOMPARE(nameless, QStringList());
+    }
+};
+
+int main(int argc, char *argv[]) {
+    return runWithGermanQt<AccessibilityTest>(argc, argv);
+}
+#include "tst_accessibility.moc"
