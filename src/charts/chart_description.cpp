@@ -49,7 +49,7 @@ std::string chartDescription(const RunState &run, ChartKind kind) {
     const GenotypeLabels labels = genotypeLabels(run.mode);
     const std::string span = " über " + std::to_string(generations) + " Generationen";
 
-    if (kind == ChartKind::AlleleFrequencies) {
+    if (kind == ChartKind::Allele) {
         std::string text = "Relative Allelfrequenzen" + span + ", von Generation 0 an.";
         for (const Curve &curve : {Curve{"A", alleleA}, Curve{bare(labels.labelB), secondAllele}})
             text += curveSentence("Allel", curve, p[0], last);

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "charts/chart_kind.h"
 #include "simulation/run_state.h"
 
 #include <string>
 #include <string_view>
 
 namespace zygora {
-
-enum class ChartKind { AlleleFrequencies, GenotypeFrequencies };
 
 // The picture in words, for those who cannot see it: which chart, over how many generations,
 // and where each curve begins and ends, with the numbers as the tables write them. Only for

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "charts/chart_kind.h"
 #include "charts/charts.h"
 
 #include <optional>
 #include <string>
 
 namespace zygora {
-
-enum class ChartKind { Allele, Genotype };
 
 // The generation whose curve points stand nearest to the picture point (x, y), if the point
 // lies over the chart's curves: between its first generation (0 on the allele chart, 1 on the

@@ -113,7 +113,7 @@ void TForm1::GrafikAllelfrequenzen2Click() {
     fitCanvasToPicture();
     pictureMenu_->drawChart(zygora::ChartKind::Allele, chartScene(), runState_.startValues);
     Image1->update();
-    describeChart(zygora::ChartKind::AlleleFrequencies);
+    describeChart(zygora::ChartKind::Allele);
 }
 
 void TForm1::DrawGenotypeChart() {
@@ -122,7 +122,7 @@ void TForm1::DrawGenotypeChart() {
     fitCanvasToPicture();
     pictureMenu_->drawChart(zygora::ChartKind::Genotype, chartScene(), runState_.startValues);
     Image1->update();
-    describeChart(zygora::ChartKind::GenotypeFrequencies);
+    describeChart(zygora::ChartKind::Genotype);
 }
 
 void TForm1::GrafikGenotypfrequenzen2Click() {

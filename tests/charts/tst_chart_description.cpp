@@ -18,20 +18,20 @@ private slots:
         QTest::addColumn<InheritanceMode>("mode");
         QTest::addColumn<QString>("description");
         QTest::newRow("alleles, dominant-recessive")
-            << ChartKind::AlleleFrequencies << InheritanceMode::DominantRecessive
+            << ChartKind::Allele << InheritanceMode::DominantRecessive
             << "Relative Allelfrequenzen über 20 Generationen, von Generation 0 an. "
                "Allel A von 0.500 auf 0.900. Allel a von 0.500 auf 0.100.";
         QTest::newRow("alleles, intermediate")
-            << ChartKind::AlleleFrequencies << InheritanceMode::Intermediate
+            << ChartKind::Allele << InheritanceMode::Intermediate
             << "Relative Allelfrequenzen über 20 Generationen, von Generation 0 an. "
                "Allel A von 0.500 auf 0.900. Allel B von 0.500 auf 0.100.";
         QTest::newRow("genotypes, dominant-recessive")
-            << ChartKind::GenotypeFrequencies << InheritanceMode::DominantRecessive
+            << ChartKind::Genotype << InheritanceMode::DominantRecessive
             << "Relative Genotypfrequenzen über 20 Generationen, von Generation 1 an. "
                "Genotyp AA von 0.360 auf 0.810. Genotyp Aa von 0.480 auf 0.180. "
                "Genotyp aa von 0.160 auf 0.010.";
         QTest::newRow("genotypes, intermediate")
-            << ChartKind::GenotypeFrequencies << InheritanceMode::Intermediate
+            << ChartKind::Genotype << InheritanceMode::Intermediate
             << "Relative Genotypfrequenzen über 20 Generationen, von Generation 1 an. "
                "Genotyp AA von 0.360 auf 0.810. Genotyp AB von 0.480 auf 0.180. "
                "Genotyp BB von 0.160 auf 0.010.";
@@ -55,7 +55,7 @@ private slots:
         run.startValues.generationCount = 200;
         run.history.frequencyA[0] = 0.0625; // 0.062 after rounding half to even
         run.history.frequencyA[200] = 1.0;
-        const std::string text = chartDescription(run, ChartKind::AlleleFrequencies);
+        const std::string text = chartDescription(run, ChartKind::Allele);
         QVERIFY2(text.find("Allel A von 0.062 auf 1.000.") != std::string::npos, text.c_str());
         QVERIFY2(text.find("Allel a von 0.938 auf 0.000.") != std::string::npos, text.c_str());
         QVERIFY(text.find("200 Generationen") != std::string::npos);

@@ -84,7 +84,7 @@ private slots:
         ui->GrafikGenotypfrequenzen2->trigger();
         QCOMPARE(descriptionOf(ui->Image1),
                  QString::fromStdString(zygora::chartDescription(
-                     form->runState(), zygora::ChartKind::GenotypeFrequencies)));
+                     form->runState(), zygora::ChartKind::Genotype)));
         QVERIFY(descriptionOf(ui->Image1).contains("Genotyp Aa von 0.500 auf 0.500."));
 
         ui->Intermedir1->trigger(); // redraws the allele chart in the other mode
