@@ -82,9 +82,8 @@ private slots:
                  "Allel A von 0.500 auf 0.500. Allel a von 0.500 auf 0.500.");
 
         ui->GrafikGenotypfrequenzen2->trigger();
-        QCOMPARE(descriptionOf(ui->Image1),
-                 QString::fromStdString(zygora::chartDescription(
-                     form->runState(), zygora::ChartKind::Genotype)));
+        QCOMPARE(descriptionOf(ui->Image1), QString::fromStdString(zygora::chartDescription(
+                                                form->runState(), zygora::ChartKind::Genotype)));
         QVERIFY(descriptionOf(ui->Image1).contains("Genotyp Aa von 0.500 auf 0.500."));
 
         ui->Intermedir1->trigger(); // redraws the allele chart in the other mode
