@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QImage>
-#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -17,7 +17,7 @@ QAccessibleInterface *chartAccessibility(const QString &className, QObject *obje
 } // namespace
 
 PictureBox::PictureBox(const QImage &surface, QWidget *parent)
-    : QWidget(parent), surface_(surface) {
+    : ClickableLabel(parent), surface_(surface) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     QAccessible::installFactory(chartAccessibility); // once, however many pictures there are
 }
@@ -30,14 +30,4 @@ void PictureBox::paintEvent(QPaintEvent *event) {
     const qreal ratio = surface_.devicePixelRatio();
     painter.drawImage(area, surface_,
                       QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
-}
-
-void PictureBox::mousePressEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
 }

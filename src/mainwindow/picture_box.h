@@ -1,24 +1,19 @@
 #pragma once
 
-#include <QWidget>
+#include "common/clickable_label.h"
 
 class QImage;
 
-// Shows the drawing surface of the charts and reports clicks and double-clicks on it.
-class PictureBox : public QWidget {
+// Shows the drawing surface of the charts and reports clicks and double-clicks on it, as a
+// clickable label does.
+class PictureBox : public ClickableLabel {
     Q_OBJECT
 
 public:
     PictureBox(const QImage &surface, QWidget *parent);
 
-signals:
-    void clicked();
-    void doubleClicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     const QImage &surface_;
