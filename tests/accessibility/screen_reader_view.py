@@ -68,7 +68,11 @@ def find(root, role, name=None):
     return None
 
 
-def application(pid):
+def application(process):
+    """The program's node on the accessibility bus; fails at once when the program has ended."""
+    if process.poll() is not None:
+        raise AssertionError(f"the program ended with exit code {process.returncode}")
+    pid = process.pid
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
@@ -129,7 +133,7 @@ def main(program):
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     zygora = subprocess.Popen([program, path], env=environment)
     try:
-        app = wait_for("the program on the accessibility bus", lambda: application(zygora.pid))
+        app = wait_for("the program on the accessibility bus", lambda: application(zygora))
         window = wait_for(
             "the main window named after the file",
             lambda: find(app, "frame", "  Lauf.zgp  -  Zygora"),
