@@ -72,24 +72,6 @@ QByteArray asBytes(const auto &record) {
                       static_cast<qsizetype>(record.size()));
 }
 
-// Types the name of a file key by key into the dialog's name field, as a user does, and
-// presses Return while the field's suggestions are on show; the question whether to replace
-// the file, if one comes, is answered with Yes.
-void typeWithSuggestions(QWidget *dialog, const QString &folder, const QString &name,
-                         bool asksToReplace) {
-    auto *edit = fileNameEdit(dialog);
-    QVERIFY(edit);
-    static_cast<QFileDialog *>(dialog)->setDirectory(folder);
-    edit->setFocus();
-    edit->clear();
-    for (const QChar key : name)
-        QTest::keyClick(dialog->windowHandle(), key.toLatin1());
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    if (asksToReplace)
-        answerNextModal([](QWidget *question) { clickButton(question, "&Ja"); });
-    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-}
-
 // The names the dialog's list shows.
 QStringList listedNames(QWidget *dialog) {
     auto *view = dialog->findChild<QAbstractItemView *>("listView");
@@ -98,6 +80,25 @@ QStringList listedNames(QWidget *dialog) {
         names << view->model()->index(row, 0, view->rootIndex()).data().toString();
     names.sort();
     return names;
+}
+
+// Types the name of a file key by key into the dialog's name field, as a user does, and
+// presses Return while the field's suggestions are on show; the question whether to replace
+// the file, if one comes, is answered with Yes.
+void typeWithSuggestions(QWidget *dialog, const QString &folder, const QString &name,
+                         bool asksToReplace) {
+    auto *edit = fileNameEdit(dialog);
+    QVERIFY(edit);
+    static_cast<QFileDialog *>(dialog)->setDirectory(folder);
+    QTRY_VERIFY(listedNames(dialog).contains(name)); // the suggestions come from the same list
+    edit->setFocus();
+    edit->clear();
+    for (const QChar key : name)
+        QTest::keyClick(dialog->windowHandle(), key.toLatin1());
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    if (asksToReplace)
+        answerNextModal([](QWidget *question) { clickButton(question, "&Ja"); });
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
 }
 
 // A key pressed as the window system delivers it: to the popup, should one hold the keyboard.
@@ -277,7 +278,7 @@ private slots:
 
         pressKey(&form, Qt::Key_F5);
         const QImage cleared = form.picture();
-        auto *picture = form.findChild<QWidget *>("Image1");
+        QWidget *picture = shown.ui->Image1;
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
                           picture->mapTo(&form, picture->rect().center()));
         QVERIFY(form.picture() != cleared); // the allele chart
@@ -437,10 +438,10 @@ int useTheDialogsAndEnd(int argc, char *argv[]) {
                 }
             chooser->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         });
-        styleDialog->findChild<QPushButton *>("BitBtn1")->click();
-        styleDialog->findChild<QPushButton *>("OKBtn")->click();
+        child<QPushButton>(styleDialog, "BitBtn1")->click();
+        child<QPushButton>(styleDialog, "OKBtn")->click();
     });
-    shown.form->findChild<QAction *>("Schaubilder1")->trigger();
+    shown.ui->Schaubilder1->trigger();
     shown.close();
     return colourAdded && QFile::exists(savedFile) ? 0 : 2;
 }
