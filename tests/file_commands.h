@@ -4,11 +4,13 @@
 
 #include "mainwindow/main_window.h"
 #include "modal_answer.h"
+#include "named_child.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaType>
 #include <QPointer>
@@ -30,10 +32,10 @@ inline void runFileCommand(TForm1 &form, FileCommand command) {
         QTest::keyClick(&form, Qt::Key_F3);
         break;
     case FileCommand::SaveChartStyle:
-        form.findChild<QAction *>("Speichern1")->trigger();
+        child<QAction>(form.menuBar(), "Speichern1")->trigger();
         break;
     case FileCommand::LoadChartStyle:
-        form.findChild<QAction *>("Laden1")->trigger();
+        child<QAction>(form.menuBar(), "Laden1")->trigger();
         break;
     }
 }

@@ -143,8 +143,8 @@ std::optional<IoError> inPlaceIfRefused(const SaveTarget &target,
 
 } // namespace
 
-SaveTarget::SaveTarget(std::string path_, std::optional<struct stat> existing_)
-    : path(std::move(path_)), existing(existing_) {
+SaveTarget::SaveTarget(std::string file, std::optional<struct stat> found)
+    : path(std::move(file)), existing(found) {
     const std::size_t slash = path.find_last_of('/');
     folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     name = slash == std::string::npos ? path : path.substr(slash + 1);

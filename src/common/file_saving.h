@@ -13,7 +13,7 @@ namespace zygora {
 
 // The file a save writes, as found before the writing starts.
 struct SaveTarget {
-    SaveTarget(std::string path, std::optional<struct stat> existing);
+    SaveTarget(std::string file, std::optional<struct stat> found);
 
     std::string path;                    // symbolic links resolved
     std::string folder;                  // the folder that holds it
@@ -31,7 +31,7 @@ struct SaveTarget {
 std::optional<IoError> replaceFile(const SaveTarget &target, std::span<const std::uint8_t> bytes);
 
 // Writes the existing target in place, after making room for every byte. Should the writing
-// fail all the same, the old content is written back.
+// fail all the same, the old content (of a file up to a megabyte) is written back.
 std::optional<IoError> overwriteFile(const SaveTarget &target, std::span<const std::uint8_t> bytes);
 
 } // namespace zygora

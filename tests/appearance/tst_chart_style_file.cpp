@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(fileBytes(path("old.cfg")), QByteArray("old style"));
         QCOMPARE(fileBytes(path("plain file")), QByteArray("keep"));
         QVERIFY(QFileInfo(path("folder.cfg")).isDir());
-        QCOMPARE(folder.files("old.cfg*"), QStringList{"old.cfg"});
+        QCOMPARE(folder.files("*old.cfg*"), QStringList{"old.cfg"});
     }
 
     void loadsOnlyNamesEndingInLowerCaseCfg_data() {

@@ -72,24 +72,6 @@ QByteArray asBytes(const auto &record) {
                       static_cast<qsizetype>(record.size()));
 }
 
-// Types the name of a file key by key into the dialog's name field, as a user does, and
-// presses Return while the field's suggestions are on show; the question whether to replace
-// the file, if one comes, is answered with Yes.
-void typeWithSuggestions(QWidget *dialog, const QString &folder, const QString &name,
-                         bool asksToReplace) {
-    auto *edit = fileNameEdit(dialog);
-    QVERIFY(edit);
-    static_cast<QFileDialog *>(dialog)->setDirectory(folder);
-    edit->setFocus();
-    edit->clear();
-    for (const QChar key : name)
-        QTest::keyClick(dialog->windowHandle(), key.toLatin1());
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    if (asksToReplace)
-        answerNextModal([](QWidget *question) { clickButton(question, "&Ja"); });
-    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-}
-
 // The names the dialog's list shows.
 QStringList listedNames(QWidget *dialog) {
     auto *view = dialog->findChild<QAbstractItemView *>("listView");
@@ -98,6 +80,21 @@ QStringList listedNames(QWidget *dialog) {
         names << view->model()->index(row, 0, view->rootIndex()).data().toString();
     names.sort();
     return names;
+}
+
+// Types a name key by key into the dialog's name field, as a user does, and presses Return
+// while the field suggests the files of the folder that begin with it.
+void typeWithSuggestions(QWidget *dialog, const QString &folder, const QString &name) {
+    auto *edit = fileNameEdit(dialog);
+    QVERIFY(edit);
+    static_cast<QFileDialog *>(dialog)->setDirectory(folder);
+    QTRY_VERIFY(!listedNames(dialog).isEmpty()); // the suggestions come from the same list
+    edit->setFocus();
+    edit->clear();
+    for (const QChar key : name)
+        QTest::keyClick(dialog->windowHandle(), key.toLatin1());
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
 }
 
 // A key pressed as the window system delivers it: to the popup, should one hold the keyboard.
@@ -233,23 +230,17 @@ private slots:
     // close with the dialog, and never hold the keyboard and the next click of the main window.
     void closingLeavesTheMainWindowInCharge_data() {
         QTest::addColumn<FileCommand>("command");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("asksToReplace");
-        QTest::newRow("Startwerte speichern") << FileCommand::SaveStartValues << "Lauf.zgp" << true;
-        QTest::newRow("Startwerte laden") << FileCommand::LoadStartValues << "Lauf.zgp" << false;
-        QTest::newRow("Einstellungen speichern")
-            << FileCommand::SaveChartStyle << "Stil.cfg" << true;
-        QTest::newRow("Einstellungen laden") << FileCommand::LoadChartStyle << "Stil.cfg" << false;
+        QTest::addColumn<QString>("typed"); // saves a new file, loads an existing one
+        QTest::newRow("Startwerte speichern") << FileCommand::SaveStartValues << "La";
+        QTest::newRow("Startwerte laden") << FileCommand::LoadStartValues << "Lauf.zgp";
+        QTest::newRow("Einstellungen speichern") << FileCommand::SaveChartStyle << "St";
+        QTest::newRow("Einstellungen laden") << FileCommand::LoadChartStyle << "Stil.cfg";
     }
     void closingLeavesTheMainWindowInCharge() {
         QFETCH(FileCommand, command);
-        QFETCH(QString, name);
-        QFETCH(bool, asksToReplace);
+        QFETCH(QString, typed);
         const QTemporaryDir folder;
-        QVERIFY(writeFile(folder.filePath("Lauf.zgp"),
-                          asBytes(encodeStartValueFile(defaultStartValues(),
-                                                       InheritanceMode::DominantRecessive))));
-        QVERIFY(writeFile(folder.filePath("Stil.cfg"), asBytes(encodeChartStyleFile({}))));
+        const QStringList files{"Lauf.zgp", "Stil.cfg"};
         ShownMainWindow shown;
         QVERIFY(shown.open());
         TForm1 &form = *shown.form;
@@ -257,12 +248,21 @@ private slots:
 
         // twice: the dialog, kept for the run, suggests again at its next opening
         for (int opening = 0; opening < 2; ++opening) {
+            for (const QString &file : QDir(folder.path()).entryList(QDir::Files))
+                QFile::remove(folder.filePath(file));
+            QVERIFY(writeFile(folder.filePath(files[0]),
+                              asBytes(encodeStartValueFile(defaultStartValues(),
+                                                           InheritanceMode::DominantRecessive))));
+            QVERIFY(writeFile(folder.filePath(files[1]), asBytes(encodeChartStyleFile({}))));
+            bool chosen = false;
             answerNextModal([&](QWidget *dialog) {
-                typeWithSuggestions(dialog, folder.path(), name, asksToReplace);
-                if (dialog->isVisible()) // it failed; the test goes on and fails
+                typeWithSuggestions(dialog, folder.path(), typed);
+                chosen = !dialog->isVisible();
+                if (!chosen) // the test goes on and fails
                     dialog->close();
             });
             runFileCommand(form, command);
+            QVERIFY(chosen);
             QTest::qWait(200); // time for suggestions that come late
             QCOMPARE(QApplication::activePopupWidget(), nullptr);
         }
@@ -277,7 +277,7 @@ private slots:
 
         pressKey(&form, Qt::Key_F5);
         const QImage cleared = form.picture();
-        auto *picture = form.findChild<QWidget *>("Image1");
+        QWidget *picture = shown.ui->Image1;
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
                           picture->mapTo(&form, picture->rect().center()));
         QVERIFY(form.picture() != cleared); // the allele chart
@@ -437,10 +437,10 @@ int useTheDialogsAndEnd(int argc, char *argv[]) {
                 }
             chooser->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         });
-        styleDialog->findChild<QPushButton *>("BitBtn1")->click();
-        styleDialog->findChild<QPushButton *>("OKBtn")->click();
+        child<QPushButton>(styleDialog, "BitBtn1")->click();
+        child<QPushButton>(styleDialog, "OKBtn")->click();
     });
-    shown.form->findChild<QAction *>("Schaubilder1")->trigger();
+    shown.ui->Schaubilder1->trigger();
     shown.close();
     return colourAdded && QFile::exists(savedFile) ? 0 : 2;
 }

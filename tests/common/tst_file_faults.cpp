@@ -168,7 +168,7 @@ private:
     std::unique_ptr<Scene> scene;
 
     TForm1 &form() { return *window.form; }
-    bool resultsShown() { return form().findChild<QAction *>("Genotypfrequenzen1")->isEnabled(); }
+    bool resultsShown() { return window.ui->Genotypfrequenzen1->isEnabled(); }
 
 private slots:
     void init() {

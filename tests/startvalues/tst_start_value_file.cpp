@@ -346,7 +346,7 @@ private slots:
         QVERIFY(error);
         QCOMPARE(QString::fromStdString(ioErrorText(*error)), "Zu wenig Speicherplatz.");
         QCOMPARE(fileBytes(file), old);
-        QCOMPARE(folder.files("old.zgp*"), QStringList{"old.zgp"});
+        QCOMPARE(folder.files("*old.zgp*"), QStringList{"old.zgp"});
     }
 
     void captionNamesTheFileWithoutItsFolder() {

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,9 +50,10 @@ void markOpened(int descriptor, bool inFolder) {
         state().openedInFolder[static_cast<std::size_t>(descriptor)] = inFolder;
 }
 
-// Notes a call that touches the folder; true when it is the one to fail, with errno set.
-bool failsNow(bool touchesFolder, const char *call) {
-    if (!touchesFolder || !isWatchedThread())
+// Notes a call that the watched thread makes on the folder; true when it is the one to fail,
+// with errno set. Callers ask isWatchedThread() first: other threads never look further.
+bool failsNow(const char *call, bool onWatchedFolder) {
+    if (!onWatchedFolder)
         return false;
     Watch &w = state();
     w.calls.emplace_back(call);
@@ -74,8 +76,8 @@ using OpenFunction = int (*)(const char *, int, ...);
 using OpenAtFunction = int (*)(int, const char *, int, ...);
 
 int interceptOpen(OpenFunction real, const char *path, int flags, mode_t mode) {
-    const bool inFolder = isInFolder(path);
-    if (failsNow(inFolder, openName(flags)))
+    const bool inFolder = isWatchedThread() && isInFolder(path);
+    if (failsNow(openName(flags), inFolder))
         return -1;
     const int descriptor = real(path, flags, mode);
     if (isWatchedThread())
@@ -84,8 +86,8 @@ int interceptOpen(OpenFunction real, const char *path, int flags, mode_t mode) {
 }
 
 int interceptOpenAt(OpenAtFunction real, int folder, const char *path, int flags, mode_t mode) {
-    const bool inFolder = isOpenedInFolder(folder) || isInFolder(path);
-    if (failsNow(inFolder, openName(flags)))
+    const bool inFolder = isWatchedThread() && (isOpenedInFolder(folder) || isInFolder(path));
+    if (failsNow(openName(flags), inFolder))
         return -1;
     const int descriptor = real(folder, path, flags, mode);
     if (isWatchedThread())
@@ -103,6 +105,7 @@ namespace file_faults {
 
 void watch(const std::string &folder) {
     Watch &w = state();
+    w.active = false;
     w.folder = folder;
     w.calls.clear();
     w.failingCall = 0;
@@ -135,7 +138,7 @@ bool chosenCallFailed() {
     extern "C" result name parameters {                                                            \
         using Function = result(*) parameters;                                                     \
         static const auto real = next<Function>(#name);                                            \
-        if (failsNow(touchesFolder, #name))                                                        \
+        if (failsNow(#name, isWatchedThread() && (touchesFolder)))                                 \
             return -1;                                                                             \
         return real arguments;                                                                     \
     }
@@ -178,10 +181,10 @@ extern "C" int openat64(int folder, const char *path, int flags, ...) {
 
 extern "C" int close(int descriptor) {
     static const auto real = next<int (*)(int)>("close");
-    const bool watched = isOpenedInFolder(descriptor);
-    if (isWatchedThread())
+    const bool watched = isWatchedThread() && isOpenedInFolder(descriptor);
+    if (watched)
         markOpened(descriptor, false);
-    if (failsNow(watched, "close")) {
+    if (failsNow("close", watched)) {
         real(descriptor); // as on Linux, the descriptor is released all the same
         return -1;
     }
