@@ -6,6 +6,7 @@
 #include "common/version.h"
 #include "info/info_dialog.h"
 #include "mainwindow/picture_box.h"
+#include "mainwindow/picture_menu.h"
 #include "mainwindow/picture_size.h"
 #include "mainwindow/status_bar_summary.h"
 #include "mainwindow/tool_button_icons.h"
@@ -16,6 +17,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -210,6 +212,9 @@ void TForm1::createPicture() {
     Image1->move(2, 2);
     connect(Image1, &PictureBox::clicked, this, &TForm1::GrafikAllelfrequenzen2Click);
     connect(Image1, &PictureBox::doubleClicked, this, &TForm1::GrafikGenotypfrequenzen2Click);
+    QMenu *pictureMenu = addPictureMenu(*Image1);
+    connect(addItem(pictureMenu, "Versuchsreihe1", "Versuchsreihe ..."), &QAction::triggered, this,
+            &TForm1::openExperiment);
 }
 
 void TForm1::createStatusBar() {
