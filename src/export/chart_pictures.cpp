@@ -32,16 +32,15 @@ struct ExportLayout {
     QSize size;
 };
 
-ExportLayout exportLayout(const QImage &picture, const ShownChart &chart) {
+ExportLayout exportLayout(const ChartDocument &document) {
+    const QImage &picture = document.picture;
     const QFontMetrics metrics(canvasFont(LineRules::Pixels), &picture);
     const int width = picture.width();
     const auto fits = [&](std::string_view line) {
         return metrics.horizontalAdvance(qText(line)) <= width - 2 * captionMargin;
     };
-    ExportLayout layout{captionLines(startValuePhrases(chart.startValues, chart.mode), fits),
-                        metrics.height(),
-                        picture.height(),
-                        {}};
+    ExportLayout layout{
+        captionLines(document.captionPhrases, fits), metrics.height(), picture.height(), {}};
     const auto lines = static_cast<int>(layout.caption.size());
     layout.size = QSize(width, picture.height() + lines * layout.lineHeight + 2 * captionMargin);
     return layout;
@@ -62,12 +61,12 @@ void drawCaption(Canvas &canvas, const ExportLayout &layout, const ChartStyle &s
 }
 
 // The chart and its caption through a vector canvas on an active painter.
-void drawVectorExport(QPainter &painter, const QImage &picture, const ShownChart &chart,
+void drawVectorExport(QPainter &painter, const ChartDocument &document,
                       const ExportLayout &layout) {
     PainterCanvas canvas(&painter, LineRules::Vector);
-    canvas.matchTextTo(picture.logicalDpiY());
-    drawShownChart(canvas, chart);
-    drawCaption(canvas, layout, chart.style);
+    canvas.matchTextTo(document.picture.logicalDpiY());
+    document.draw(canvas);
+    drawCaption(canvas, layout, document.style);
 }
 
 // A chart has few colours: as a palette image, where that holds every colour exactly, it is a
@@ -87,46 +86,52 @@ QString captionText(const ExportLayout &layout) {
 
 } // namespace
 
-QImage chartImage(const QImage &picture, const ShownChart &chart) {
-    const ExportLayout layout = exportLayout(picture, chart);
+ChartDocument chartDocument(const QImage &picture, const ShownChart &chart) {
+    return {picture, chart.style, startValuePhrases(chart.startValues, chart.mode),
+            [chart](Canvas &canvas) { drawShownChart(canvas, chart); }};
+}
+
+QImage chartImage(const ChartDocument &document) {
+    const QImage &picture = document.picture;
+    const ExportLayout layout = exportLayout(document);
     QImage image(layout.size, QImage::Format_RGB32);
     image.setDotsPerMeterX(picture.dotsPerMeterX());
     image.setDotsPerMeterY(picture.dotsPerMeterY());
     QPainter painter(&image);
     painter.drawImage(0, 0, picture);
     PainterCanvas canvas(&painter, LineRules::Pixels);
-    drawCaption(canvas, layout, chart.style);
+    drawCaption(canvas, layout, document.style);
     return image;
 }
 
-QByteArray chartPng(const QImage &picture, const ShownChart &chart) {
+QByteArray chartPng(const ChartDocument &document) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    withPaletteWherePossible(chartImage(picture, chart)).save(&buffer, "PNG");
+    withPaletteWherePossible(chartImage(document)).save(&buffer, "PNG");
     return bytes;
 }
 
-QByteArray chartSvg(const QImage &picture, const ShownChart &chart) {
-    const ExportLayout layout = exportLayout(picture, chart);
+QByteArray chartSvg(const ChartDocument &document) {
+    const ExportLayout layout = exportLayout(document);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setSize(layout.size);
     generator.setViewBox(QRect(QPoint(0, 0), layout.size));
-    generator.setResolution(picture.logicalDpiY());
+    generator.setResolution(document.picture.logicalDpiY());
     generator.setTitle(documentTitle);
     generator.setDescription(captionText(layout));
     QPainter painter(&generator);
-    drawVectorExport(painter, picture, chart, layout);
+    drawVectorExport(painter, document, layout);
     painter.end();
     return bytes;
 }
 
 // One point of the page for each pixel of the picture: page sizes are whole points.
-QByteArray chartPdf(const QImage &picture, const ShownChart &chart) {
-    const ExportLayout layout = exportLayout(picture, chart);
+QByteArray chartPdf(const ChartDocument &document) {
+    const ExportLayout layout = exportLayout(document);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -138,13 +143,13 @@ QByteArray chartPdf(const QImage &picture, const ShownChart &chart) {
         QPageLayout(QPageSize(layout.size, QPageSize::Point, QString(), QPageSize::ExactMatch),
                     QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&writer);
-    drawVectorExport(painter, picture, chart, layout);
+    drawVectorExport(painter, document, layout);
     painter.end();
     return bytes;
 }
 
-bool printChart(QPrinter &printer, const QImage &picture, const ShownChart &chart) {
-    const ExportLayout layout = exportLayout(picture, chart);
+bool printChart(QPrinter &printer, const ChartDocument &document) {
+    const ExportLayout layout = exportLayout(document);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -154,7 +159,7 @@ bool printChart(QPrinter &printer, const QImage &picture, const ShownChart &char
     painter.translate((page.width() - scale * size.width()) / 2,
                       (page.height() - scale * size.height()) / 2);
     painter.scale(scale, scale);
-    drawVectorExport(painter, picture, chart, layout);
+    drawVectorExport(painter, document, layout);
     return painter.end();
 }
 

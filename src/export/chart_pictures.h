@@ -1,29 +1,43 @@
 #pragma once
 
+#include "appearance/chart_style.h"
+#include "canvas/canvas.h"
 #include "export/shown_chart.h"
 
 #include <QByteArray>
 #include <QImage>
 
-class QPainter;
+#include <functional>
+#include <string>
+#include <vector>
+
 class QPrinter;
 
 namespace zygora {
 
-// An exported chart is the chart as the picture shows it, at the picture's size, with a
-// caption beneath that states the run's start values. `picture` is the picture's surface: its
+// A chart as it leaves the program: the picture that shows it, how to draw it again through a
+// canvas at the picture's geometry, and the phrases of the caption beneath it. The picture's
 // pixels make the bitmap, its resolution sets the size of the text in the vector drawings.
+struct ChartDocument {
+    QImage picture;
+    ChartStyle style; // the caption's colours
+    std::vector<std::string> captionPhrases;
+    std::function<void(Canvas &)> draw;
+};
+
+// The chart of the main window's picture, with the run's start values as its caption.
+ChartDocument chartDocument(const QImage &picture, const ShownChart &chart);
 
 // The picture's pixels with the caption beneath.
-QImage chartImage(const QImage &picture, const ShownChart &chart);
-QByteArray chartPng(const QImage &picture, const ShownChart &chart);
+QImage chartImage(const ChartDocument &document);
+QByteArray chartPng(const ChartDocument &document);
 
-// The chart drawn again through the canvas as vector graphics.
-QByteArray chartSvg(const QImage &picture, const ShownChart &chart);
-QByteArray chartPdf(const QImage &picture, const ShownChart &chart);
+// The chart drawn again through the canvas as vector graphics, with the caption beneath.
+QByteArray chartSvg(const ChartDocument &document);
+QByteArray chartPdf(const ChartDocument &document);
 
 // The vector drawing scaled to fit the printer's page, in the middle of it; false when the
 // printer cannot be painted on.
-bool printChart(QPrinter &printer, const QImage &picture, const ShownChart &chart);
+bool printChart(QPrinter &printer, const ChartDocument &document);
 
 } // namespace zygora

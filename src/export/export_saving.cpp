@@ -12,8 +12,8 @@
 
 namespace zygora {
 
-ExportSaving::ExportSaving(QWidget *parent, std::function<QString()> startValueFile)
-    : parent_(parent), startValueFile_(std::move(startValueFile)) {}
+ExportSaving::ExportSaving(QWidget *parent, std::function<QString()> suggestedFile)
+    : parent_(parent), suggestedFile_(std::move(suggestedFile)) {}
 
 QFileDialog &ExportSaving::dialog(const ExportFileType &type) {
     QFileDialog *&dialog = dialogs_[type.dialogName];
@@ -26,9 +26,11 @@ QFileDialog &ExportSaving::dialog(const ExportFileType &type) {
 
 void ExportSaving::save(const ExportFileType &type, const std::function<QByteArray()> &bytes) {
     QFileDialog &saveDialog = dialog(type);
-    if (const QFileInfo startValues(startValueFile_()); !startValues.fileName().isEmpty())
-        saveDialog.selectFile(
-            startValues.dir().filePath(startValues.completeBaseName() + "." + type.suffix));
+    if (const QString suggested = suggestedFile_(); !suggested.isEmpty()) {
+        const QFileInfo file(suggested);
+        const QString name = file.completeBaseName() + "." + type.suffix;
+        saveDialog.selectFile(file.fileName() == suggested ? name : file.dir().filePath(name));
+    }
     const auto path = chooseFile(saveDialog);
     if (!path)
         return;

@@ -22,19 +22,20 @@ struct ExportFileType {
 // for the run, owned by `parent`.
 class ExportSaving {
 public:
-    // `startValueFile` gives the path of the run's start-value file, or an empty one.
-    ExportSaving(QWidget *parent, std::function<QString()> startValueFile);
+    // `suggestedFile` gives the file whose name, with the type's suffix, a save suggests: a path
+    // (the run's start-value file), a bare name for the dialog's folder, or empty for none.
+    ExportSaving(QWidget *parent, std::function<QString()> suggestedFile);
 
-    // Asks for a file, suggesting the start-value file's name with the type's suffix where
-    // there is one, and writes `bytes()` into it through the safe file layer. A failure is shown
-    // in the program's error box and leaves an existing file as it was.
+    // Asks for a file, suggesting a name as above, and writes `bytes()` into it through the safe
+    // file layer. A failure is shown in the program's error box and leaves an existing file as it
+    // was.
     void save(const ExportFileType &type, const std::function<QByteArray()> &bytes);
 
 private:
     QFileDialog &dialog(const ExportFileType &type);
 
     QWidget *parent_;
-    std::function<QString()> startValueFile_;
+    std::function<QString()> suggestedFile_;
     std::map<QString, QFileDialog *> dialogs_;
 };
 

@@ -2,8 +2,7 @@
 
 #include "charts/chart_reading.h"
 #include "charts/charts.h"
-#include "export/export_saving.h"
-#include "export/print_dialogs.h"
+#include "export/chart_export.h"
 #include "export/shown_chart.h"
 
 #include <QObject>
@@ -50,21 +49,10 @@ public:
     // The menu as a right-click on the picture opens it, owned by `parent`.
     QMenu *createMenu(QWidget *parent);
 
-public slots:
-    void copyChart();
-    void saveChartAsPng();
-    void saveChartAsSvg();
-    void saveChartAsPdf();
-    void printChart();
-    void previewChart();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void saveChart(const ExportFileType &type,
-                   QByteArray (*bytes)(const QImage &, const ShownChart &));
-    void runPrint(void (*dialog)(QWidget *, QPageLayout::Orientation, const PrintJob &));
     // The tooltip for a point of the picture: the reading there, or none.
     void showReading(QPoint position, QPoint globalPosition);
 
@@ -72,7 +60,7 @@ private:
     QtCanvas &canvas_;
     Sources sources_;
     QWidget *window_;
-    ExportSaving saving_;
+    ChartExport export_;
     QAction *driftFreeRun_;
     QAction *windowEntry_ = nullptr;
     std::optional<ShownChart> shown_;

@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -223,6 +224,10 @@ void TForm1::createPicture() {
         this);
     connect(pictureMenu_->driftFreeRunEntry(), &QAction::triggered, this,
             &TForm1::GrafikAllelfrequenzen2Click);
+    auto *experiment = new QAction(QStringLiteral("Versuchsreihe ..."), this);
+    experiment->setObjectName("Versuchsreihe1");
+    connect(experiment, &QAction::triggered, this, &TForm1::openExperiment);
+    pictureMenu_->setWindowEntry(experiment);
 }
 
 void TForm1::createStatusBar() {

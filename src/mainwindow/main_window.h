@@ -85,6 +85,9 @@ public slots:
     void Timer1Timer();
     void StandardParameterClick();
 
+    // main_window_experiment.cpp: the experiment of many populations (the picture's menu)
+    void openExperiment();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -38,6 +38,7 @@ struct ChartOnPicture {
     QtCanvas canvas;
     ShownChart chart;
     const QImage &picture() const { return canvas.image(); }
+    ChartDocument document() const { return chartDocument(picture(), chart); }
 };
 
 SceneInputs risingScene() {
@@ -100,7 +101,7 @@ class ChartExportTest : public QObject {
 private slots:
     void pngIsThePictureAboveItsCaption() {
         const ChartOnPicture shown(risingScene());
-        const QImage png = QImage::fromData(chartPng(shown.picture(), shown.chart), "PNG")
+        const QImage png = QImage::fromData(chartPng(shown.document()), "PNG")
                                .convertToFormat(QImage::Format_RGB32);
         const QImage &picture = shown.picture();
         QCOMPARE(png.width(), picture.width());
@@ -108,7 +109,7 @@ private slots:
         QCOMPARE(png.copy(QRect(QPoint(0, 0), picture.size())), picture);
         const QRect caption(0, picture.height(), png.width(), png.height() - picture.height());
         QVERIFY(!extentOf(png, caption, isDark).isEmpty()); // the caption's text
-        QCOMPARE(png, chartImage(picture, shown.chart));
+        QCOMPARE(png, chartImage(shown.document()));
     }
 
     // A narrow picture breaks the start values onto more caption lines.
@@ -118,19 +119,19 @@ private slots:
         narrowInputs.windowWidth = 400;
         narrowInputs.pictureWidth = 360;
         const ChartOnPicture narrow(narrowInputs);
-        const int wideCaption = chartImage(wide.picture(), wide.chart).height() - 440;
-        const int narrowCaption = chartImage(narrow.picture(), narrow.chart).height() - 440;
+        const int wideCaption = chartImage(wide.document()).height() - 440;
+        const int narrowCaption = chartImage(narrow.document()).height() - 440;
         QVERIFY(narrowCaption > wideCaption);
     }
 
     void svgDrawsTheAxesAndCurvesWhereThePictureHasThem() {
         const ChartOnPicture shown(risingScene());
-        const QByteArray svg = chartSvg(shown.picture(), shown.chart);
+        const QByteArray svg = chartSvg(shown.document());
         QVERIFY(!svg.contains("<image")); // drawn, not a bitmap wrapped in a vector file
         QVERIFY(svg.contains("Relative Allelfrequenzen"));
         QVERIFY(svg.contains("N = 1000"));
         const QImage &picture = shown.picture();
-        const QImage back = rendered(svg, chartImage(picture, shown.chart).size());
+        const QImage back = rendered(svg, chartImage(shown.document()).size());
         const QRect xAxis(200, 320, 1, 20);
         const QRect yAxis(40, 200, 30, 1);
         verifyWithinAPixel(extentOf(back, xAxis, isDark), extentOf(picture, xAxis, isDark));
@@ -147,8 +148,8 @@ private slots:
         SceneInputs inputs = risingScene();
         const ChartOnPicture plain(inputs);
         const ChartOnPicture overlaid(inputs, constantHistory(0.3));
-        QVERIFY(!chartSvg(plain.picture(), plain.chart).contains("stroke-dasharray=\"4"));
-        const QByteArray svg = chartSvg(overlaid.picture(), overlaid.chart);
+        QVERIFY(!chartSvg(plain.document()).contains("stroke-dasharray=\"4"));
+        const QByteArray svg = chartSvg(overlaid.document());
         QVERIFY(svg.contains("ohne Gendrift"));
         QVERIFY(svg.contains("stroke-dasharray"));
         QVERIFY(overlaid.picture() != plain.picture());
@@ -156,12 +157,12 @@ private slots:
 
     void pdfIsOnePageOfVectorsAtThePictureSize() {
         const ChartOnPicture shown(risingScene());
-        const QByteArray pdf = chartPdf(shown.picture(), shown.chart);
+        const QByteArray pdf = chartPdf(shown.document());
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(pdfPageCount(pdf), 1);
         QVERIFY(!pdfHasBitmaps(pdf));
         QVERIFY(pdf.contains("/Font"));
-        const QSize size = chartImage(shown.picture(), shown.chart).size();
+        const QSize size = chartImage(shown.document()).size();
         static const QRegularExpression mediaBox(
             QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
         const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(pdf));
@@ -176,7 +177,7 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath("printed.pdf"));
-        QVERIFY(printChart(printer, shown.picture(), shown.chart));
+        QVERIFY(printChart(printer, shown.document()));
         const QByteArray pdf = fileBytes(folder.filePath("printed.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(pdfPageCount(pdf), 1);
@@ -191,8 +192,8 @@ private slots:
         const ShownChart chart = keepShownChart(ChartKind::Genotype, inputs.scene(),
                                                 defaultStartValues(), {}, canvas.penWidth());
         drawShownChart(canvas, chart);
-        const QImage back =
-            rendered(chartSvg(canvas.image(), chart), chartImage(canvas.image(), chart).size());
+        const ChartDocument document = chartDocument(canvas.image(), chart);
+        const QImage back = rendered(chartSvg(document), chartImage(document).size());
         const QRect leftEdge(0, 200, 10, 1);
         verifyWithinAPixel(extentOf(back, leftEdge, isDark),
                            extentOf(canvas.image(), leftEdge, isDark));

@@ -47,14 +47,6 @@ QImage chartDrawnDirectly(const TForm1 &form, int times) {
     return canvas.image().copy();
 }
 
-// The entry of a menu by its object name; the menu holds its own entries and others' alike.
-QAction *entryOf(const QMenu *menu, const QString &name) {
-    for (QAction *entry : menu->actions())
-        if (entry->objectName() == name)
-            return entry;
-    qFatal("the menu has no entry %s", qPrintable(name));
-}
-
 } // namespace
 
 class PictureMenuTest : public QObject {
@@ -110,11 +102,11 @@ private slots:
         QStringList texts;
         for (const QAction *entry : menu->actions())
             texts << entry->text();
-        QCOMPARE(texts,
-                 (QStringList{"Grafik kopieren", "", "Grafik als PNG-Bild speichern ...",
-                              "Grafik als SVG-Grafik speichern ...",
-                              "Grafik als PDF-Dokument speichern ...", "", "Grafik drucken ...",
-                              "Druckvorschau ...", "", "Lauf ohne Gendrift zeigen"}));
+        QCOMPARE(texts, (QStringList{"Grafik kopieren", "", "Grafik als PNG-Bild speichern ...",
+                                     "Grafik als SVG-Grafik speichern ...",
+                                     "Grafik als PDF-Dokument speichern ...", "",
+                                     "Grafik drucken ...", "Druckvorschau ...", "",
+                                     "Lauf ohne Gendrift zeigen", "", "Versuchsreihe ..."}));
         for (const QString &entry : chartEntries)
             QVERIFY2(!entryOf(menu, entry)->isEnabled(), qPrintable(entry));
         QAction *driftFree = pictureMenu().driftFreeRunEntry();
@@ -259,7 +251,7 @@ private slots:
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data->hasImage());
         const QImage copied = qvariant_cast<QImage>(data->imageData());
-        QCOMPARE(copied, chartImage(form->picture(), *pictureMenu().shownChart()));
+        QCOMPARE(copied, chartImage(chartDocument(form->picture(), *pictureMenu().shownChart())));
         QVERIFY(data->data("image/svg+xml").contains("<svg"));
     }
 

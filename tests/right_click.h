@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -15,4 +16,12 @@ inline QMenu *rightClick(QWidget *widget, QPoint at) {
     QApplication::sendEvent(widget, &request);
     QTest::mouseRelease(widget, Qt::RightButton, {}, at);
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// The entry of a menu by its object name; the menu holds its own entries and others' alike.
+inline QAction *entryOf(const QMenu *menu, const QString &name) {
+    for (QAction *entry : menu->actions())
+        if (entry->objectName() == name)
+            return entry;
+    qFatal("the menu has no entry %s", qPrintable(name));
 }

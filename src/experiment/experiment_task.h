@@ -1,0 +1,49 @@
+#pragma once
+
+#include "appearance/chart_style.h"
+#include "experiment/experiment_result.h"
+#include "experiment/experiment_settings.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+// How the pictures of a finished experiment are drawn.
+struct ExperimentPictureSetup {
+    zygora::ChartStyle style;
+    QSize chartSize;
+    QSize histogramSize;
+};
+
+// A finished experiment with its chart and its histogram of final frequencies.
+struct ExperimentOutcome {
+    std::shared_ptr<const zygora::ExperimentResult> result;
+    QImage chart;
+    QImage histogram;
+};
+
+// One experiment run, and its pictures drawn, on threads of its own (drawing a thousand curves
+// takes a while too), reporting back in the thread that created the task. Destroying the task
+// cancels a run still going and waits for its threads; nothing is reported after that.
+class ExperimentTask : public QObject {
+    Q_OBJECT
+
+public:
+    // Starts at once; `settings` must be runnable.
+    ExperimentTask(const zygora::ExperimentSettings &settings,
+                   const ExperimentPictureSetup &pictures);
+    ~ExperimentTask() override;
+
+signals:
+    void progressed(int finished, int total);
+    // The run is over and its threads have ended.
+    void finished(const ExperimentOutcome &outcome);
+
+private:
+    std::atomic<bool> cancel_{false};
+    std::jthread thread_;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "appearance/chart_style.h"
+#include "experiment/experiment_result.h"
+#include "experiment/experiment_texts.h"
+#include "export/chart_export.h"
+#include "export/export_saving.h"
+#include "simulation/run_state.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class ExperimentTask;
+struct ExperimentOutcome;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+// The window "Versuchsreihe": many populations from the main window's start values at once,
+// their curves in one chart beside the counts of fixed, lost and mixed populations and what
+// theory expects. The experiment runs off the user-interface thread and can be cancelled.
+class ExperimentWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    ExperimentWindow(const zygora::StartValues &values, zygora::InheritanceMode mode,
+                     const zygora::ChartStyle &style, QWidget *parent);
+    ~ExperimentWindow() override;
+
+public slots:
+    // Cancels a running experiment before the window closes.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void StartClick();
+    void CancelClick();
+    void CopyClick();
+    void SaveCsvClick();
+    void ChartClick();
+
+private:
+    QLayout *createSettings();
+    QLayout *createResults();
+    void setRunning(bool running);
+    void showProgress(int finished, int total);
+    void showOutcome(const ExperimentOutcome &outcome);
+    zygora::ExperimentSettings settingsFromControls() const;
+    // The shown chart as it leaves the program, with the experiment and its start values as its
+    // caption; none before the first result.
+    std::optional<zygora::ChartDocument> chartDocument() const;
+    // The chart's copy, save and print entries, in a menu of their own that closes for good.
+    QMenu *createChartMenu();
+
+    QLabel *Summary;
+    QSpinBox *PopulationCount;
+    QRadioButton *ModelMainWindow, *ModelWrightFisher;
+    QLineEdit *Seed;
+    QPushButton *StartButton, *CloseButton, *CancelButton;
+    QProgressBar *Progress;
+    QLabel *Chart, *Histogram, *Heading, *TheoryNote;
+    struct FigureRow {
+        QLabel *caption, *observed, *expected;
+    };
+    std::array<FigureRow, zygora::resultRowCount> figureRows{};
+    QPushButton *CopyButton, *CsvButton, *ChartButton;
+
+    zygora::StartValues values_;
+    zygora::InheritanceMode mode_;
+    zygora::ChartStyle style_;
+    std::shared_ptr<const zygora::ExperimentResult> result_;
+    QImage chartPicture_; // what the chart shows
+    zygora::ExportSaving csvSaving_;
+    zygora::ChartExport chartExport_;
+    std::unique_ptr<ExperimentTask> task_;
+    int progressBeforeStart_ = 0;
+    int progressMaximumBeforeStart_ = 0;
+};

@@ -1,0 +1,105 @@
+#include "experiment/experiment_export.h"
+#include "experiment/experiment_run.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <QtTest>
+
+using namespace zygora;
+
+Q_DECLARE_METATYPE(ExperimentModel)
+
+namespace {
+
+ExperimentResult smallPopulations(ExperimentModel model) {
+    ExperimentSettings settings;
+    settings.model = model;
+    settings.populationCount = 40;
+    settings.seed = 2024;
+    settings.values.populationSize = model == ExperimentModel::WrightFisher ? 8 : 100;
+    settings.values.initialFrequency = 0.3;
+    settings.values.generationCount = 60;
+    return *runExperiment(settings);
+}
+
+QString outcomeWord(PopulationOutcome outcome) {
+    return outcome == PopulationOutcome::Fixed  ? "fixiert"
+           : outcome == PopulationOutcome::Lost ? "verloren"
+                                                : "gemischt";
+}
+
+} // namespace
+
+class ExperimentExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tablesReadBackAsTheResult_data() {
+        QTest::addColumn<ExperimentModel>("model");
+        QTest::addColumn<char>("decimalSign");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QLocale>("locale");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        for (const auto &[name, model] :
+             {std::pair{"Wright-Fisher", ExperimentModel::WrightFisher},
+              std::pair{"main window's model", ExperimentModel::MainWindow}}) {
+            QTest::addRow("%s, German CSV", name) << model << ',' << ';' << german;
+            QTest::addRow("%s, C CSV", name) << model << '.' << ',' << QLocale::c();
+            QTest::addRow("%s, German text with tabs", name) << model << ',' << '\t' << german;
+        }
+    }
+    void tablesReadBackAsTheResult() {
+        QFETCH(ExperimentModel, model);
+        QFETCH(char, decimalSign);
+        QFETCH(char, separator);
+        QFETCH(QLocale, locale);
+        const ExperimentResult result = smallPopulations(model);
+        QVERIFY(result.finalGeneration().fixedCount > 0 || result.finalGeneration().lostCount > 0);
+
+        const QString text =
+            QString::fromStdString(experimentTables(result, {decimalSign, separator}));
+        QVERIFY(text.endsWith('\n'));
+        const QStringList lines = text.chopped(1).split('\n');
+        const auto generations = static_cast<qsizetype>(result.generations.size());
+        const auto populations = static_cast<qsizetype>(result.populations.size());
+        QCOMPARE(lines.size(), 1 + generations + 1 + 1 + populations);
+        const QString sep(separator);
+        QCOMPARE(lines[0],
+                 QStringList({"Generation", "Mittleres p", "Mittleres 2pq", "Fixiert", "Verloren"})
+                     .join(sep));
+        QCOMPARE(lines[1 + generations], QString());
+        QCOMPARE(lines[2 + generations], QStringList({"Population", "p am Ende", "Ausgang",
+                                                      "Fixiert oder verloren ab Generation"})
+                                             .join(sep));
+
+        const auto number = [&](const QString &field) {
+            bool ok = false;
+            const double value = locale.toDouble(field, &ok);
+            if (!ok)
+                qWarning() << "not a number:" << field;
+            return value;
+        };
+        for (qsizetype g = 0; g < generations; ++g) {
+            const QStringList fields = lines[1 + g].split(sep);
+            const GenerationSummary &summary = result.generations[static_cast<std::size_t>(g)];
+            QCOMPARE(fields.size(), 5);
+            QCOMPARE(fields[0], QString::number(g));
+            QVERIFY2(number(fields[1]) == summary.meanFrequency, qPrintable(fields[1]));
+            QVERIFY2(number(fields[2]) == summary.meanHeterozygosity, qPrintable(fields[2]));
+            QCOMPARE(fields[3], QString::number(summary.fixedCount));
+            QCOMPARE(fields[4], QString::number(summary.lostCount));
+        }
+        for (qsizetype i = 0; i < populations; ++i) {
+            const QStringList fields = lines[3 + generations + i].split(sep);
+            const PopulationEnd &end = result.populations[static_cast<std::size_t>(i)];
+            QCOMPARE(fields.size(), 4);
+            QCOMPARE(fields[0], QString::number(i + 1));
+            QVERIFY2(number(fields[1]) == end.finalFrequency, qPrintable(fields[1]));
+            QCOMPARE(fields[2], outcomeWord(end.outcome));
+            QCOMPARE(fields[3], end.absorbedSince ? QString::number(*end.absorbedSince) : "");
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(ExperimentExportTest)
+#include "tst_experiment_export.moc"

@@ -1,0 +1,391 @@
+#include "canvas/qt_canvas.h"
+#include "common/io_error_text.h"
+#include "experiment/experiment_chart.h"
+#include "experiment/experiment_export.h"
+#include "experiment/experiment_run.h"
+#include "experiment/experiment_texts.h"
+#include "experiment/experiment_window.h"
+#include "file_test_support.h"
+#include "mainwindow/main_window_driver.h"
+#include "right_click.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zygora;
+
+namespace {
+
+constexpr int resultWait = 30000;
+
+// The controls of an experiment window that tests work and read, found by their object names.
+struct ExperimentUi {
+    explicit ExperimentUi(QWidget &window) : window(window) {}
+
+    QWidget &window; // declared first: the controls below are found in it
+
+    QLabel *Summary = child<QLabel>(&window, "Summary");
+    QSpinBox *PopulationCount = child<QSpinBox>(&window, "PopulationCount");
+    QRadioButton *ModelMainWindow = child<QRadioButton>(&window, "ModelMainWindow");
+    QRadioButton *ModelWrightFisher = child<QRadioButton>(&window, "ModelWrightFisher");
+    QLineEdit *Seed = child<QLineEdit>(&window, "Seed");
+    QPushButton *StartButton = button("StartButton");
+    QPushButton *CancelButton = button("CancelButton");
+    QPushButton *CopyButton = button("CopyButton");
+    QPushButton *CsvButton = button("CsvButton");
+    QPushButton *ChartButton = button("ChartButton");
+    QProgressBar *Progress = child<QProgressBar>(&window, "Progress");
+    QLabel *Chart = child<QLabel>(&window, "Chart");
+    QLabel *Histogram = child<QLabel>(&window, "Histogram");
+    QLabel *Heading = child<QLabel>(&window, "Heading");
+    QLabel *TheoryNote = child<QLabel>(&window, "TheoryNote");
+
+    QImage chart() const { return Chart->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // Every figure of the results: observed and expected, row by row.
+    std::array<ResultFigure, resultRowCount> figures() const {
+        std::array<ResultFigure, resultRowCount> shown;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            shown[i] = {text(QString("Caption%1").arg(i)), text(QString("Observed%1").arg(i)),
+                        text(QString("Expected%1").arg(i))};
+        return shown;
+    }
+
+    // Presses Return as a user does in the seed field and waits until the run is over.
+    bool runAndWait() const {
+        QTest::keyClick(Seed, Qt::Key_Return);
+        return !StartButton->isEnabled() &&
+               QTest::qWaitFor([this] { return StartButton->isEnabled(); }, resultWait);
+    }
+
+private:
+    QPushButton *button(const char *name) const { return child<QPushButton>(&window, name); }
+    std::string text(const QString &name) const {
+        return child<QLabel>(&window, name)->text().toStdString();
+    }
+};
+
+// What the results area and the controls show, to be compared as a whole.
+struct Shown {
+    QString heading, note;
+    std::array<ResultFigure, resultRowCount> figures;
+    QImage chart, histogram;
+    int progress, progressMaximum;
+    bool exportsEnabled, settingsEnabled;
+
+    explicit Shown(const ExperimentUi &ui)
+        : heading(ui.Heading->text()), note(ui.TheoryNote->text()), figures(ui.figures()),
+          chart(ui.chart()), histogram(ui.Histogram->pixmap().toImage()),
+          progress(ui.Progress->value()), progressMaximum(ui.Progress->maximum()),
+          exportsEnabled(ui.CopyButton->isEnabled() && ui.CsvButton->isEnabled() &&
+                         ui.ChartButton->isEnabled()),
+          settingsEnabled(ui.StartButton->isEnabled() && ui.PopulationCount->isEnabled() &&
+                          ui.Seed->isEnabled() && ui.ModelMainWindow->isEnabled() &&
+                          !ui.CancelButton->isEnabled()) {}
+    bool operator==(const Shown &) const = default;
+};
+
+StartValues smallRun() {
+    StartValues values = defaultStartValues();
+    values.populationSize = 40;
+    values.generationCount = 80;
+    return values;
+}
+
+// A window on its own, shown as the picture's menu shows it.
+struct OpenExperimentWindow {
+    ExperimentWindow window;
+    ExperimentUi ui{window};
+
+    explicit OpenExperimentWindow(const StartValues &values = smallRun())
+        : window(values, InheritanceMode::DominantRecessive, ChartStyle{}, nullptr) {
+        window.show();
+    }
+};
+
+ExperimentResult engineResult(const StartValues &values, int populations, ExperimentModel model,
+                              std::uint64_t seed) {
+    ExperimentSettings settings;
+    settings.values = values;
+    settings.populationCount = populations;
+    settings.model = model;
+    settings.seed = seed;
+    return *runExperiment(settings);
+}
+
+void chooseFile(const QString &path) {
+    answerNextModal([path](QWidget *dialog) { typeFileName(dialog, path); });
+}
+
+} // namespace
+
+class ExperimentWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void opensFromThePictureMenuWithTheMainWindowsStartValues() {
+        ShownMainWindow main;
+        QVERIFY(main.open());
+        TForm1 &form = *main.form;
+        main.ui->Intermedir1->trigger();
+        enterStartValues(form, [](const StartValueDialogUi &d) {
+            d.ScrollBar1->setValue(2500);
+            d.ScrollBar3->setValue(60);
+        });
+        const StartValues values = form.runState().startValues;
+        QCOMPARE(values.populationSize, 2500);
+        const QImage picture = form.picture();
+
+        // A right-click opens the menu and leaves the picture as it is.
+        QMenu *menu = rightClick(main.ui->Image1, QPoint(200, 150));
+        QVERIFY(menu);
+        QCOMPARE(form.picture(), picture);
+
+        bool worked = false;
+        answerNextModal([&](QWidget *modal) {
+            const auto close = qScopeGuard([modal] { modal->close(); });
+            QVERIFY(qobject_cast<ExperimentWindow *>(modal));
+            QCOMPARE(modal->windowTitle(), "Versuchsreihe");
+            const ExperimentUi ui(*modal);
+            QCOMPARE(ui.Summary->text(), QString::fromStdString(startValueSummary(
+                                             values, InheritanceMode::Intermediate)));
+            QVERIFY(ui.Summary->text().startsWith("N = 2500, p = 0.50, 60 Generationen"));
+            QCOMPARE(ui.PopulationCount->value(), 20);
+            QCOMPARE(ui.PopulationCount->minimum(), 1);
+            QCOMPARE(ui.PopulationCount->maximum(), 1000);
+            QVERIFY(ui.ModelWrightFisher->isChecked());
+            QVERIFY(ui.Seed->text().isEmpty());
+            QVERIFY(!ui.CopyButton->isEnabled());
+
+            ui.PopulationCount->selectAll();
+            QTest::keyClicks(ui.PopulationCount, "30");
+            QTest::mouseClick(ui.ModelMainWindow, Qt::LeftButton, {},
+                              QPoint(8, ui.ModelMainWindow->height() / 2)); // on its circle
+            QVERIFY(ui.ModelMainWindow->isChecked());
+            QTest::keyClicks(ui.Seed, "4711");
+            QVERIFY(ui.runAndWait());
+
+            const ExperimentResult expected =
+                engineResult(values, 30, ExperimentModel::MainWindow, 4711);
+            QCOMPARE(ui.Heading->text(),
+                     "30 Populationen, Modell des Hauptfensters, Startwert des Zufalls 4711");
+            QVERIFY(ui.figures() == resultFigures(expected));
+            QCOMPARE(ui.Progress->value(), 30);
+            QVERIFY(ui.CopyButton->isEnabled());
+
+            QTest::keyClick(modal, Qt::Key_Escape);
+            QVERIFY(!modal->isVisible());
+            worked = true;
+        });
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(entryOf(menu, "Versuchsreihe1")).center());
+        QVERIFY(worked);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(form.picture(), picture);
+        main.close();
+    }
+
+    void sameSeedShowsTheSameRunAndChart() {
+        OpenExperimentWindow first;
+        QTest::keyClicks(first.ui.Seed, "12345");
+        QVERIFY(first.ui.runAndWait());
+        const Shown once(first.ui);
+        QVERIFY(first.ui.runAndWait());
+        QVERIFY(Shown(first.ui) == once);
+
+        OpenExperimentWindow second;
+        QTest::keyClicks(second.ui.Seed, "12345");
+        QVERIFY(second.ui.runAndWait());
+        QVERIFY(Shown(second.ui) == once);
+
+        // The chart is the experiment chart of the engine's run for these settings.
+        const ExperimentResult expected =
+            engineResult(smallRun(), 20, ExperimentModel::WrightFisher, 12345);
+        QVERIFY(once.figures == resultFigures(expected));
+        QtCanvas canvas(first.ui.Chart->size());
+        drawExperimentChart(canvas, expected, ChartStyle{}, canvas.image().width(),
+                            canvas.image().height());
+        QCOMPARE(once.chart, canvas.image().convertToFormat(QImage::Format_RGB32));
+
+        second.ui.Seed->clear();
+        QTest::keyClicks(second.ui.Seed, "12346");
+        QVERIFY(second.ui.runAndWait());
+        QVERIFY(Shown(second.ui).figures != once.figures);
+    }
+
+    void withoutSeedEachRunIsNewAndNamesItsSeed() {
+        OpenExperimentWindow open;
+        QVERIFY(open.ui.runAndWait());
+        const QString heading = open.ui.Heading->text();
+        QVERIFY(open.ui.runAndWait());
+        QVERIFY(open.ui.Heading->text() != heading);
+        const QString seed = open.ui.Heading->text().section(' ', -1);
+        QVERIFY(open.ui.figures() ==
+                resultFigures(engineResult(smallRun(), 20, ExperimentModel::WrightFisher,
+                                           seed.toULongLong())));
+    }
+
+    void cancelRightAfterStartLeavesTheWindowAsBefore_data() {
+        QTest::addColumn<bool>("afterAResult");
+        QTest::newRow("before any result") << false;
+        QTest::newRow("after a result") << true;
+    }
+    void cancelRightAfterStartLeavesTheWindowAsBefore() {
+        QFETCH(bool, afterAResult);
+        StartValues large = defaultStartValues();
+        large.populationSize = 30000;
+        large.generationCount = maxGenerations;
+        OpenExperimentWindow open(large);
+        const ExperimentUi &ui = open.ui;
+        if (afterAResult) {
+            ui.PopulationCount->setValue(3);
+            QVERIFY(ui.runAndWait());
+        }
+        ui.PopulationCount->setValue(1000);
+        const Shown before(ui);
+
+        QTest::mouseClick(ui.StartButton, Qt::LeftButton);
+        QVERIFY(!ui.StartButton->isEnabled());
+        QVERIFY(ui.CancelButton->isEnabled());
+        QTest::mouseClick(ui.CancelButton, Qt::LeftButton);
+        QTest::qWait(200); // whatever the run might still report has had its turn
+        QVERIFY(Shown(ui) == before);
+
+        ui.PopulationCount->setValue(2);
+        QVERIFY(ui.runAndWait());
+        QVERIFY(ui.Heading->text().startsWith("2 Populationen"));
+    }
+
+    void escapeClosesTheWindow_data() {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("idle") << false;
+        QTest::newRow("while a run goes on") << true;
+    }
+    void escapeClosesTheWindow() {
+        QFETCH(bool, running);
+        StartValues large = defaultStartValues();
+        large.populationSize = 30000;
+        large.generationCount = maxGenerations;
+        OpenExperimentWindow open(large);
+        QVERIFY(QTest::qWaitForWindowExposed(&open.window));
+        if (running) {
+            open.ui.PopulationCount->setValue(1000);
+            QTest::mouseClick(open.ui.StartButton, Qt::LeftButton);
+        }
+        QTest::keyClick(&open.window, Qt::Key_Escape);
+        QVERIFY(!open.window.isVisible());
+        QCOMPARE(open.window.result(), int(QDialog::Rejected));
+        QVERIFY(open.ui.StartButton->isEnabled() || !running);
+    }
+
+    void seedFieldTakesOnlyASeed() {
+        OpenExperimentWindow open;
+        QTest::keyClicks(open.ui.Seed, "12a 3-");
+        QCOMPARE(open.ui.Seed->text(), "123");
+        open.ui.Seed->clear();
+        QTest::keyClicks(open.ui.Seed, "18446744073709551615");
+        QCOMPARE(open.ui.Seed->text(), "18446744073709551615");
+        QTest::keyClick(open.ui.Seed, Qt::Key_Backspace);
+        QTest::keyClicks(open.ui.Seed, "6"); // one above the largest seed
+        QCOMPARE(open.ui.Seed->text(), "1844674407370955161");
+    }
+
+    void exportsWriteTheShownRun_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<char>("decimalSign");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ',' << ';';
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << '.' << ',';
+    }
+    void exportsWriteTheShownRun() {
+        QFETCH(QLocale, locale);
+        QFETCH(char, decimalSign);
+        QFETCH(char, separator);
+        QLocale::setDefault(locale);
+        QTemporaryDir folder;
+        OpenExperimentWindow open;
+        QTest::keyClicks(open.ui.Seed, "99");
+        QVERIFY(open.ui.runAndWait());
+        const ExperimentResult result =
+            engineResult(smallRun(), 20, ExperimentModel::WrightFisher, 99);
+
+        QTest::mouseClick(open.ui.CopyButton, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromStdString(experimentTables(result, {decimalSign, '\t'})));
+
+        chooseFile(folder.filePath("Reihe"));
+        QTest::mouseClick(open.ui.CsvButton, Qt::LeftButton);
+        QCOMPARE(fileBytes(folder.filePath("Reihe.csv")),
+                 QByteArray::fromStdString(experimentTables(result, {decimalSign, separator})));
+
+        // The chart's menu saves what the chart shows, with the experiment as its caption.
+        for (const char *entry : {"SaveChartPng", "SaveChartSvg", "SaveChartPdf"}) {
+            chooseFile(folder.filePath("Bild"));
+            QMenu *menu = rightClick(open.ui.Chart, QPoint(200, 200));
+            QVERIFY(menu);
+            entryOf(menu, entry)->trigger();
+            menu->close();
+        }
+        const QImage saved =
+            QImage(folder.filePath("Bild.png"), "PNG").convertToFormat(QImage::Format_RGB32);
+        const QImage chart = open.ui.chart();
+        QCOMPARE(saved.copy(chart.rect()), chart);
+        QVERIFY(saved.height() > chart.height());
+        QVERIFY(fileBytes(folder.filePath("Bild.svg")).contains("Wright-Fisher"));
+        QVERIFY(fileBytes(folder.filePath("Bild.pdf")).startsWith("%PDF"));
+    }
+
+    void chartEntriesWaitForAResult() {
+        OpenExperimentWindow open;
+        QMenu *menu = rightClick(open.ui.Chart, QPoint(200, 200));
+        QVERIFY(menu);
+        const QList<QAction *> entries = menu->actions();
+        QVERIFY(std::none_of(entries.begin(), entries.end(), [](const QAction *entry) {
+            return !entry->isSeparator() && entry->isEnabled();
+        }));
+        menu->close();
+        QVERIFY(!open.ui.ChartButton->isEnabled());
+        QVERIFY(open.ui.runAndWait());
+        QTest::mouseClick(open.ui.ChartButton, Qt::LeftButton);
+        auto *buttonMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(buttonMenu);
+        QVERIFY(entryOf(buttonMenu, "PrintChart")->isEnabled());
+        buttonMenu->close();
+    }
+
+    void failedSaveShowsTheErrorAndWritesNothing() {
+        QTemporaryDir folder;
+        OpenExperimentWindow open;
+        QVERIFY(open.ui.runAndWait());
+        const QString path = folder.filePath("missing/Reihe.csv");
+        QString boxText;
+        answerNextModal([&](QWidget *dialog) {
+            answerNextModal([&](QWidget *box) {
+                boxText = qobject_cast<QMessageBox *>(box) ? static_cast<QMessageBox *>(box)->text()
+                                                           : "no message box";
+                box->close();
+            });
+            typeFileName(dialog, path);
+        });
+        QTest::mouseClick(open.ui.CsvButton, Qt::LeftButton);
+        QCOMPARE(boxText, QString::fromStdString(ioErrorText({IoErrorKind::InvalidFileName, 0})));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(open.window.isVisible());
+    }
+};
+
+int main(int argc, char *argv[]) {
+    return runWithGermanQt<ExperimentWindowTest>(argc, argv, false);
+}
+#include "tst_experiment_window.moc"
