@@ -335,8 +335,8 @@ void ExperimentWindow::CopyClick() {
 void ExperimentWindow::SaveCsvClick() {
     if (!result_)
         return;
-    csvSaving_.save(csvFile, [this] {
-        return QByteArray::fromStdString(zygora::experimentTables(*result_, tableFormat(true)));
+    csvSaving_.save(csvFile, [result = result_, format = tableFormat(true)] {
+        return QByteArray::fromStdString(zygora::experimentTables(*result, format));
     });
 }
 

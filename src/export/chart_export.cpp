@@ -1,5 +1,7 @@
 #include "export/chart_export.h"
 
+#include "common/background_work.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -53,18 +55,24 @@ void ChartExport::copy() {
     const auto document = document_();
     if (!document)
         return;
+    using Copies = std::pair<QImage, QByteArray>;
+    const auto copies = computeInBackground<Copies>(
+        window_, QStringLiteral("Die Grafik wird kopiert ..."), [chart = *document] {
+            return Copies{chartImage(chart), chartSvg(chart)};
+        });
+    if (!copies)
+        return;
     auto *data = new QMimeData;
-    data->setImageData(chartImage(*document));
-    data->setData(QStringLiteral("image/svg+xml"), chartSvg(*document));
+    data->setImageData(copies->first);
+    data->setData(QStringLiteral("image/svg+xml"), copies->second);
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void ChartExport::saveAs(const ExportFileType &type,
-                         QByteArray (*bytes)(const ChartDocument &)) {
+void ChartExport::saveAs(const ExportFileType &type, QByteArray (*bytes)(const ChartDocument &)) {
     const auto document = document_();
     if (!document)
         return;
-    saving_.save(type, [&] { return bytes(*document); });
+    saving_.save(type, [chart = *document, bytes] { return bytes(chart); });
 }
 
 void ChartExport::print(void (*dialog)(QWidget *, QPageLayout::Orientation, const PrintJob &)) {
@@ -74,8 +82,7 @@ void ChartExport::print(void (*dialog)(QWidget *, QPageLayout::Orientation, cons
     const QImage &picture = document->picture;
     const auto orientation =
         picture.width() > picture.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-    dialog(window_, orientation,
-           [&](QPrinter &printer) { return printChart(printer, *document); });
+    dialog(window_, orientation, [&](QPrinter &printer) { return printChart(printer, *document); });
 }
 
 } // namespace zygora

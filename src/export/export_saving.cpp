@@ -1,5 +1,6 @@
 #include "export/export_saving.h"
 
+#include "common/background_work.h"
 #include "common/binary_file.h"
 #include "common/file_dialog.h"
 #include "common/file_error_box.h"
@@ -24,7 +25,7 @@ QFileDialog &ExportSaving::dialog(const ExportFileType &type) {
     return *dialog;
 }
 
-void ExportSaving::save(const ExportFileType &type, const std::function<QByteArray()> &bytes) {
+void ExportSaving::save(const ExportFileType &type, std::function<QByteArray()> bytes) {
     QFileDialog &saveDialog = dialog(type);
     if (const QString suggested = suggestedFile_(); !suggested.isEmpty()) {
         const QFileInfo file(suggested);
@@ -34,9 +35,13 @@ void ExportSaving::save(const ExportFileType &type, const std::function<QByteArr
     const auto path = chooseFile(saveDialog);
     if (!path)
         return;
-    const QByteArray content = bytes();
-    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t *>(content.data()),
-                                             static_cast<std::size_t>(content.size()));
+    const auto content = computeInBackground<QByteArray>(
+        parent_, QStringLiteral("Die Datei wird vorbereitet ..."), std::move(bytes));
+    if (!content)
+        return;
+    const std::span<const std::uint8_t> data(
+        reinterpret_cast<const std::uint8_t *>(content->data()),
+        static_cast<std::size_t>(content->size()));
     if (const auto error = writeWholeFile(*path, data))
         showFileErrorBox(parent_, *error);
 }

@@ -27,9 +27,10 @@ public:
     ExportSaving(QWidget *parent, std::function<QString()> suggestedFile);
 
     // Asks for a file, suggesting a name as above, and writes `bytes()` into it through the safe
-    // file layer. A failure is shown in the program's error box and leaves an existing file as it
-    // was.
-    void save(const ExportFileType &type, const std::function<QByteArray()> &bytes);
+    // file layer. `bytes` runs in the background (common/background_work.h), so it owns what it
+    // reads; a cancel writes nothing. A failure is shown in the program's error box and leaves an
+    // existing file as it was.
+    void save(const ExportFileType &type, std::function<QByteArray()> bytes);
 
 private:
     QFileDialog &dialog(const ExportFileType &type);

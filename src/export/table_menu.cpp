@@ -73,7 +73,7 @@ void TableMenu::copyTable() {
 }
 
 void TableMenu::saveTable() {
-    saving_.save(csvFile, [this] { return spreadsheetText(csvFormat(QLocale())).toUtf8(); });
+    saving_.save(csvFile, [text = spreadsheetText(csvFormat(QLocale())).toUtf8()] { return text; });
 }
 
 QString TableMenu::documentHtml() const {
