@@ -6,26 +6,26 @@
 
 #include <QMetaObject>
 
+namespace zygora {
+
 namespace {
 
-ExperimentOutcome drawnOutcome(zygora::ExperimentResult result,
-                               const ExperimentPictureSetup &setup) {
-    ExperimentOutcome outcome{
-        std::make_shared<const zygora::ExperimentResult>(std::move(result)), {}, {}};
-    zygora::QtCanvas chart(setup.chartSize);
-    zygora::drawExperimentChart(chart, *outcome.result, setup.style, setup.chartSize.width(),
-                                setup.chartSize.height());
+ExperimentOutcome drawnOutcome(ExperimentResult result, const ExperimentPictureSetup &setup) {
+    ExperimentOutcome outcome{std::make_shared<const ExperimentResult>(std::move(result)), {}, {}};
+    QtCanvas chart(setup.chartSize);
+    drawExperimentChart(chart, *outcome.result, setup.style, setup.chartSize.width(),
+                        setup.chartSize.height());
     outcome.chart = chart.image();
-    zygora::QtCanvas histogram(setup.histogramSize);
-    zygora::drawFinalFrequencyHistogram(histogram, *outcome.result, setup.style,
-                                        setup.histogramSize.width(), setup.histogramSize.height());
+    QtCanvas histogram(setup.histogramSize);
+    drawFinalFrequencyHistogram(histogram, *outcome.result, setup.style,
+                                setup.histogramSize.width(), setup.histogramSize.height());
     outcome.histogram = histogram.image();
     return outcome;
 }
 
 } // namespace
 
-ExperimentTask::ExperimentTask(const zygora::ExperimentSettings &settings,
+ExperimentTask::ExperimentTask(const ExperimentSettings &settings,
                                const ExperimentPictureSetup &pictures) {
     // Reports are queued to this object, so they run in its thread; those still queued when it
     // is destroyed are dropped with it.
@@ -35,8 +35,7 @@ ExperimentTask::ExperimentTask(const zygora::ExperimentSettings &settings,
             Qt::QueuedConnection);
     };
     thread_ = std::jthread([this, settings, pictures, progress] {
-        auto result =
-            zygora::runExperiment(settings, {zygora::availableThreads(), &cancel_, progress});
+        auto result = runExperiment(settings, {availableThreads(), &cancel_, progress});
         if (!result)
             return;
         const ExperimentOutcome outcome = drawnOutcome(*std::move(result), pictures);
@@ -57,3 +56,5 @@ ExperimentTask::~ExperimentTask() {
     if (thread_.joinable())
         thread_.join();
 }
+
+} // namespace zygora

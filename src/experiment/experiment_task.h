@@ -12,16 +12,18 @@
 #include <memory>
 #include <thread>
 
+namespace zygora {
+
 // How the pictures of a finished experiment are drawn.
 struct ExperimentPictureSetup {
-    zygora::ChartStyle style;
+    ChartStyle style;
     QSize chartSize;
     QSize histogramSize;
 };
 
 // A finished experiment with its chart and its histogram of final frequencies.
 struct ExperimentOutcome {
-    std::shared_ptr<const zygora::ExperimentResult> result;
+    std::shared_ptr<const ExperimentResult> result;
     QImage chart;
     QImage histogram;
 };
@@ -34,8 +36,7 @@ class ExperimentTask : public QObject {
 
 public:
     // Starts at once; `settings` must be runnable.
-    ExperimentTask(const zygora::ExperimentSettings &settings,
-                   const ExperimentPictureSetup &pictures);
+    ExperimentTask(const ExperimentSettings &settings, const ExperimentPictureSetup &pictures);
     ~ExperimentTask() override;
 
 signals:
@@ -47,3 +48,5 @@ private:
     std::atomic<bool> cancel_{false};
     std::jthread thread_;
 };
+
+} // namespace zygora

@@ -28,14 +28,16 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+namespace zygora {
+
 namespace {
 
 const QSize chartSize(580, 390);
 const QSize histogramSize(340, 130);
 // Exports suggest this name, with their file type's suffix.
 const QString suggestedFile = QStringLiteral("Versuchsreihe");
-const zygora::ExportFileType csvFile{QStringLiteral("SaveCsvDialog"),
-                                     QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv")};
+const ExportFileType csvFile{QStringLiteral("SaveCsvDialog"), QStringLiteral("CSV-Dateien (*.csv)"),
+                             QStringLiteral("csv")};
 
 const QString mainWindowModelText =
     "Jede Population geht genau den Generationsschritt des Hauptfensters mit Gendrift, mit "
@@ -53,13 +55,13 @@ class SeedValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString &input, int &) const override {
-        return input.isEmpty() || zygora::seedFromText(input.toStdString()) ? Acceptable : Invalid;
+        return input.isEmpty() || seedFromText(input.toStdString()) ? Acceptable : Invalid;
     }
 };
 
 // Numbers as the user's spreadsheet reads them: with a decimal comma the fields are separated
 // by semicolons.
-zygora::TableFormat tableFormat(bool forCsv) {
+TableFormat tableFormat(bool forCsv) {
     const bool comma = QLocale().decimalPoint() == ",";
     const char separator = !forCsv ? '\t' : comma ? ';' : ',';
     return {comma ? ',' : '.', separator};
@@ -80,9 +82,9 @@ QPushButton *addButton(const QString &name, const QString &caption, QWidget *par
 }
 
 // A cleared picture, with a prompt in the middle where one is given.
-QImage emptyPicture(const zygora::ChartStyle &style, QSize size, std::string_view prompt = {}) {
-    zygora::QtCanvas canvas(size);
-    zygora::ClearPicture(canvas, style, size.width(), size.height());
+QImage emptyPicture(const ChartStyle &style, QSize size, std::string_view prompt = {}) {
+    QtCanvas canvas(size);
+    ClearPicture(canvas, style, size.width(), size.height());
     if (!prompt.empty()) {
         canvas.setFontColor(style.colorText);
         canvas.textOut(size.width() / 2 - 90, size.height() / 2 - 15, prompt);
@@ -92,8 +94,8 @@ QImage emptyPicture(const zygora::ChartStyle &style, QSize size, std::string_vie
 
 } // namespace
 
-ExperimentWindow::ExperimentWindow(const zygora::StartValues &values, zygora::InheritanceMode mode,
-                                   const zygora::ChartStyle &style, QWidget *parent)
+ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mode,
+                                   const ChartStyle &style, QWidget *parent)
     : QDialog(parent, Qt::Tool), values_(values), mode_(mode), style_(style),
       csvSaving_(this, [] { return suggestedFile; }),
       chartExport_(
@@ -108,7 +110,7 @@ ExperimentWindow::ExperimentWindow(const zygora::StartValues &values, zygora::In
         new QLabel("Startwerte aus dem Hauptfenster (dort mit F10 zu ändern):", this);
     summaryCaption->setFont(dialogFont("MS Sans Serif", 12, true));
     layout->addWidget(summaryCaption);
-    Summary = wrappedLabel("Summary", qText(zygora::startValueSummary(values, mode)), this);
+    Summary = wrappedLabel("Summary", qText(startValueSummary(values, mode)), this);
     layout->addWidget(Summary);
     layout->addLayout(createSettings());
     layout->addLayout(createResults());
@@ -130,7 +132,7 @@ QLayout *ExperimentWindow::createSettings() {
     auto *grid = new QGridLayout(experiment);
     PopulationCount = new QSpinBox(experiment);
     PopulationCount->setObjectName("PopulationCount");
-    PopulationCount->setRange(1, zygora::maxPopulations);
+    PopulationCount->setRange(1, maxPopulations);
     PopulationCount->setValue(20);
     grid->addWidget(new QLabel("Anzahl Populationen", experiment), 0, 0);
     grid->addWidget(PopulationCount, 0, 1);
@@ -256,19 +258,19 @@ void ExperimentWindow::done(int result) {
     QDialog::done(result);
 }
 
-zygora::ExperimentSettings ExperimentWindow::settingsFromControls() const {
-    zygora::ExperimentSettings settings;
+ExperimentSettings ExperimentWindow::settingsFromControls() const {
+    ExperimentSettings settings;
     settings.values = values_;
     settings.populationCount = PopulationCount->value();
-    settings.model = ModelMainWindow->isChecked() ? zygora::ExperimentModel::MainWindow
-                                                  : zygora::ExperimentModel::WrightFisher;
-    settings.seed = zygora::seedFromText(Seed->text().toStdString());
+    settings.model =
+        ModelMainWindow->isChecked() ? ExperimentModel::MainWindow : ExperimentModel::WrightFisher;
+    settings.seed = seedFromText(Seed->text().toStdString());
     return settings;
 }
 
 void ExperimentWindow::StartClick() {
-    const zygora::ExperimentSettings settings = settingsFromControls();
-    if (!zygora::isRunnable(settings)) {
+    const ExperimentSettings settings = settingsFromControls();
+    if (!isRunnable(settings)) {
         QMessageBox::warning(this, "Versuchsreihe",
                              "Mit diesen Startwerten lässt sich keine Versuchsreihe rechnen.");
         return;
@@ -312,31 +314,30 @@ void ExperimentWindow::showOutcome(const ExperimentOutcome &outcome) {
     task_.release()->deleteLater(); // its threads have ended; it is still reporting
     result_ = outcome.result;
     chartPicture_ = outcome.chart;
-    const zygora::ExperimentResult &shown = *result_;
+    const ExperimentResult &shown = *result_;
     Chart->setPixmap(QPixmap::fromImage(chartPicture_));
     Histogram->setPixmap(QPixmap::fromImage(outcome.histogram));
-    Heading->setText(qText(zygora::experimentHeading(shown)));
-    const auto figures = zygora::resultFigures(shown);
+    Heading->setText(qText(experimentHeading(shown)));
+    const auto figures = resultFigures(shown);
     for (std::size_t i = 0; i < figures.size(); ++i) {
         figureRows[i].caption->setText(qText(figures[i].caption));
         figureRows[i].observed->setText(qText(figures[i].observed));
         figureRows[i].expected->setText(qText(figures[i].expected));
     }
-    TheoryNote->setText(qText(zygora::theoryNote(shown)));
+    TheoryNote->setText(qText(theoryNote(shown)));
     setRunning(false);
     StartButton->setFocus();
 }
 
 void ExperimentWindow::CopyClick() {
-    QGuiApplication::clipboard()->setText(
-        qText(zygora::experimentTables(*result_, tableFormat(false))));
+    QGuiApplication::clipboard()->setText(qText(experimentTables(*result_, tableFormat(false))));
 }
 
 void ExperimentWindow::SaveCsvClick() {
     if (!result_)
         return;
     csvSaving_.save(csvFile, [result = result_, format = tableFormat(true)] {
-        return QByteArray::fromStdString(zygora::experimentTables(*result, format));
+        return QByteArray::fromStdString(experimentTables(*result, format));
     });
 }
 
@@ -352,15 +353,16 @@ QMenu *ExperimentWindow::createChartMenu() {
     return menu;
 }
 
-std::optional<zygora::ChartDocument> ExperimentWindow::chartDocument() const {
+std::optional<ChartDocument> ExperimentWindow::chartDocument() const {
     if (!result_)
         return std::nullopt;
-    std::vector<std::string> caption = zygora::startValuePhrases(values_, mode_);
-    caption.insert(caption.begin(), zygora::experimentHeading(*result_));
-    return zygora::ChartDocument{chartPicture_, style_, std::move(caption),
-                                 [result = result_, style = style_](zygora::Canvas &canvas) {
-                                     zygora::drawExperimentChart(canvas, *result, style,
-                                                                 chartSize.width(),
-                                                                 chartSize.height());
-                                 }};
+    std::vector<std::string> caption = startValuePhrases(values_, mode_);
+    caption.insert(caption.begin(), experimentHeading(*result_));
+    return ChartDocument{chartPicture_, style_, std::move(caption),
+                         [result = result_, style = style_](Canvas &canvas) {
+                             drawExperimentChart(canvas, *result, style, chartSize.width(),
+                                                 chartSize.height());
+                         }};
 }
+
+} // namespace zygora

@@ -14,8 +14,6 @@
 #include <memory>
 #include <optional>
 
-class ExperimentTask;
-struct ExperimentOutcome;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -24,6 +22,11 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace zygora {
+
+class ExperimentTask;
+struct ExperimentOutcome;
+
 // The window "Versuchsreihe": many populations from the main window's start values at once,
 // their curves in one chart beside the counts of fixed, lost and mixed populations and what
 // theory expects. The experiment runs off the user-interface thread and can be cancelled.
@@ -31,8 +34,8 @@ class ExperimentWindow : public QDialog {
     Q_OBJECT
 
 public:
-    ExperimentWindow(const zygora::StartValues &values, zygora::InheritanceMode mode,
-                     const zygora::ChartStyle &style, QWidget *parent);
+    ExperimentWindow(const StartValues &values, InheritanceMode mode, const ChartStyle &style,
+                     QWidget *parent);
     ~ExperimentWindow() override;
 
 public slots:
@@ -55,10 +58,10 @@ private:
     void setRunning(bool running);
     void showProgress(int finished, int total);
     void showOutcome(const ExperimentOutcome &outcome);
-    zygora::ExperimentSettings settingsFromControls() const;
+    ExperimentSettings settingsFromControls() const;
     // The shown chart as it leaves the program, with the experiment and its start values as its
     // caption; none before the first result.
-    std::optional<zygora::ChartDocument> chartDocument() const;
+    std::optional<ChartDocument> chartDocument() const;
     // The chart's copy, save and print entries, in a menu of their own that closes for good.
     QMenu *createChartMenu();
 
@@ -72,17 +75,19 @@ private:
     struct FigureRow {
         QLabel *caption, *observed, *expected;
     };
-    std::array<FigureRow, zygora::resultRowCount> figureRows{};
+    std::array<FigureRow, resultRowCount> figureRows{};
     QPushButton *CopyButton, *CsvButton, *ChartButton;
 
-    zygora::StartValues values_;
-    zygora::InheritanceMode mode_;
-    zygora::ChartStyle style_;
-    std::shared_ptr<const zygora::ExperimentResult> result_;
+    StartValues values_;
+    InheritanceMode mode_;
+    ChartStyle style_;
+    std::shared_ptr<const ExperimentResult> result_;
     QImage chartPicture_; // what the chart shows
-    zygora::ExportSaving csvSaving_;
-    zygora::ChartExport chartExport_;
+    ExportSaving csvSaving_;
+    ChartExport chartExport_;
     std::unique_ptr<ExperimentTask> task_;
     int progressBeforeStart_ = 0;
     int progressMaximumBeforeStart_ = 0;
 };
+
+} // namespace zygora

@@ -3,6 +3,6 @@
 #include "mainwindow/main_window.h"
 
 void TForm1::openExperiment() {
-    ExperimentWindow window(runState_.startValues, runState_.mode, chartStyle_, this);
+    zygora::ExperimentWindow window(runState_.startValues, runState_.mode, chartStyle_, this);
     window.exec();
 }
