@@ -14,8 +14,9 @@ namespace {
 
 constexpr int quietMilliseconds = 100;
 
-// A work's thread, owned by the application so that a cancelled work is waited for at the
-// latest when the program ends. Reports its end in the application's thread and then goes.
+// A work's thread, owned by the application so that a cancelled work is waited for (the thread
+// joined) at the latest when the program ends. Reports its end in the application's thread and
+// then goes.
 class WorkThread : public QObject {
     Q_OBJECT
 
@@ -32,7 +33,6 @@ public:
                 Qt::QueuedConnection);
         });
     }
-    ~WorkThread() override { thread_.join(); }
 
 signals:
     void ended();

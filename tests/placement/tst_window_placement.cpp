@@ -87,12 +87,13 @@ private slots:
         if (frame.topLeft() == QPoint(-1, -1))
             expected.moveCenter(screen.center());
         const bool centred = frame.topLeft() == QPoint(-1, -1);
-        const QRect actual = shownFrame(*shown, [&](const QRect &now) {
-            return centred ? now.size() == expected.size() : now == expected;
-        });
         // twm frames its windows with an X border that Qt leaves out of the frame margins: there
         // the frame may stand that border's width off.
         const int slack = qEnvironmentVariableIntValue("ZYGORA_FRAME_BORDER_SLACK");
+        const QRect actual = shownFrame(*shown, [&](const QRect &now) {
+            return now.size() == expected.size() &&
+                   (centred || (now.topLeft() - expected.topLeft()).manhattanLength() <= 2 * slack);
+        });
         QVERIFY2(screen.marginsAdded(QMargins(slack, slack, slack, slack)).contains(actual),
                  qPrintable(QString("frame %1,%2 %3x%4 off the screen")
                                 .arg(actual.x())
