@@ -4,6 +4,7 @@
 #include "experiment/experiment_chart.h"
 #include "experiment/experiment_run.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 namespace zygora {
@@ -35,20 +36,29 @@ ExperimentTask::ExperimentTask(const ExperimentSettings &settings,
             Qt::QueuedConnection);
     };
     thread_ = std::jthread([this, settings, pictures, progress] {
-        auto result = runExperiment(settings, {availableThreads(), &cancel_, progress});
-        if (!result)
-            return;
-        const ExperimentOutcome outcome = drawnOutcome(*std::move(result), pictures);
-        if (cancel_)
-            return;
+        std::optional<ExperimentOutcome> outcome;
+        if (auto result = runExperiment(settings, {availableThreads(), &cancel_, progress}))
+            outcome = drawnOutcome(*std::move(result), pictures);
         QMetaObject::invokeMethod(
-            this,
-            [this, outcome] {
-                thread_.join();
-                emit finished(outcome);
-            },
-            Qt::QueuedConnection);
+            this, [this, outcome = std::move(outcome)] { end(outcome); }, Qt::QueuedConnection);
     });
+}
+
+void ExperimentTask::end(const std::optional<ExperimentOutcome> &outcome) {
+    thread_.join();
+    if (abandoned_) {
+        deleteLater();
+        return;
+    }
+    if (outcome && !cancel_)
+        emit finished(*outcome);
+}
+
+void ExperimentTask::abandon() {
+    cancel_ = true;
+    abandoned_ = true;
+    disconnect();
+    setParent(QCoreApplication::instance());
 }
 
 ExperimentTask::~ExperimentTask() {

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace zygora {
@@ -39,13 +40,21 @@ public:
     ExperimentTask(const ExperimentSettings &settings, const ExperimentPictureSetup &pictures);
     ~ExperimentTask() override;
 
+    // Cancels the run without waiting for it: the task reports nothing more, belongs to the
+    // application from now on and deletes itself once its threads have ended.
+    void abandon();
+
 signals:
     void progressed(int finished, int total);
     // The run is over and its threads have ended.
     void finished(const ExperimentOutcome &outcome);
 
 private:
+    // In the task's thread, once the run's threads are over: the outcome, unless cancelled.
+    void end(const std::optional<ExperimentOutcome> &outcome);
+
     std::atomic<bool> cancel_{false};
+    bool abandoned_ = false;
     std::jthread thread_;
 };
 

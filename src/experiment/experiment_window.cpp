@@ -287,7 +287,8 @@ void ExperimentWindow::StartClick() {
 }
 
 void ExperimentWindow::CancelClick() {
-    task_.reset();
+    if (task_)
+        task_.release()->abandon();
     Progress->setRange(0, progressMaximumBeforeStart_);
     Progress->setValue(progressBeforeStart_);
     setRunning(false);

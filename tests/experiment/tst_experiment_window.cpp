@@ -3,6 +3,7 @@
 #include "experiment/experiment_chart.h"
 #include "experiment/experiment_export.h"
 #include "experiment/experiment_run.h"
+#include "experiment/experiment_task.h"
 #include "experiment/experiment_texts.h"
 #include "experiment/experiment_window.h"
 #include "file_test_support.h"
@@ -261,6 +262,9 @@ private slots:
         QTest::mouseClick(ui.CancelButton, Qt::LeftButton);
         QTest::qWait(200); // whatever the run might still report has had its turn
         QVERIFY(Shown(ui) == before);
+        // The cancelled run ends on its own and takes its task with it.
+        QTRY_VERIFY_WITH_TIMEOUT(!QCoreApplication::instance()->findChild<ExperimentTask *>(),
+                                 resultWait);
 
         ui.PopulationCount->setValue(2);
         QVERIFY(ui.runAndWait());
