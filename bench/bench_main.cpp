@@ -105,6 +105,17 @@ int main(int argc, char **argv) {
         if (reporter.microseconds.count(name))
             printRow(measure, reporter.microseconds[name], displayFrameMicroseconds, "us",
                      "one display frame");
+    // The largest experiment's chart as a vector drawing: longer than this threshold, an export
+    // is prepared in the background.
+    constexpr double backgroundThresholdMilliseconds = 100.0;
+    const std::pair<const char *, const char *> largeExports[] = {
+        {"SVG export, chart of 1000 populations", "BM_ExperimentChartSvg"},
+        {"PDF export, chart of 1000 populations", "BM_ExperimentChartPdf"},
+    };
+    for (const auto &[measure, name] : largeExports)
+        if (reporter.microseconds.count(name))
+            printRow(measure, reporter.microseconds[name] / 1000.0, backgroundThresholdMilliseconds,
+                     "ms", "in the background from");
     printRow("start-up to first paint (median of 9)", zygoraStartup, bareStartup, "ms",
              "bare Qt main window");
     printRow("peak memory at rest", zygoraMemory, bareMemory, "MB", "bare Qt main window");
