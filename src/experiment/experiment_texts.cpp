@@ -89,6 +89,14 @@ std::string experimentHeading(const ExperimentResult &result) {
            std::to_string(settings.seed.value_or(0));
 }
 
+std::string experimentChartDescription(const ExperimentResult &result) {
+    const auto figures = resultFigures(result);
+    return experimentHeading(result) + ". Fixiert: " + figures[rowFixed].observed +
+           ", verloren: " + figures[rowLost].observed +
+           ", noch gemischt: " + figures[rowMixed].observed +
+           ". Mittleres p am Ende: " + figures[rowMeanFrequency].observed + ".";
+}
+
 std::string theoryNote(const ExperimentResult &result) {
     const ExperimentSettings &settings = result.settings;
     if (settings.model == ExperimentModel::MainWindow)

@@ -46,6 +46,9 @@ std::array<ResultFigure, resultRowCount> resultFigures(const ExperimentResult &r
 // What was run: populations, model, generations and the seed, so that it can be repeated.
 std::string experimentHeading(const ExperimentResult &result);
 
+// The chart in words for screen readers: what was run, and how the populations ended.
+std::string experimentChartDescription(const ExperimentResult &result);
+
 // Where the expected figures come from, or why there are none.
 std::string theoryNote(const ExperimentResult &result);
 

@@ -2,6 +2,7 @@
 
 #include "canvas/qt_canvas.h"
 #include "charts/chart_frame.h"
+#include "common/accessible_description.h"
 #include "common/button_pictures.h"
 #include "common/dialog_look.h"
 #include "common/frame_placement.h"
@@ -134,13 +135,17 @@ QLayout *ExperimentWindow::createSettings() {
     PopulationCount->setObjectName("PopulationCount");
     PopulationCount->setRange(1, maxPopulations);
     PopulationCount->setValue(20);
-    grid->addWidget(new QLabel("Anzahl Populationen", experiment), 0, 0);
+    auto *countLabel = new QLabel("Anzahl Populationen", experiment);
+    countLabel->setBuddy(PopulationCount);
+    grid->addWidget(countLabel, 0, 0);
     grid->addWidget(PopulationCount, 0, 1);
     Seed = new QLineEdit(experiment);
     Seed->setObjectName("Seed");
     Seed->setValidator(new SeedValidator(Seed));
     Seed->setPlaceholderText("leer");
-    grid->addWidget(new QLabel("Startwert des Zufalls", experiment), 1, 0);
+    auto *seedLabel = new QLabel("Startwert des Zufalls", experiment);
+    seedLabel->setBuddy(Seed);
+    grid->addWidget(seedLabel, 1, 0);
     grid->addWidget(Seed, 1, 1);
     auto *seedHint = wrappedLabel("SeedHint",
                                   "Leer: jedes Mal ein neuer Versuch. Eine Zahl: derselbe Versuch "
@@ -190,6 +195,7 @@ QLayout *ExperimentWindow::createResults() {
     Chart = new QLabel(this);
     Chart->setObjectName("Chart");
     Chart->setFixedSize(chartSize);
+    Chart->setAccessibleName("Schaubild der Versuchsreihe");
     Chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { createChartMenu()->popup(Chart->mapToGlobal(at)); });
@@ -220,6 +226,7 @@ QLayout *ExperimentWindow::createResults() {
     Histogram = new QLabel(this);
     Histogram->setObjectName("Histogram");
     Histogram->setFixedSize(histogramSize);
+    Histogram->setAccessibleName("Endwerte von p: Anzahl der Populationen");
     Histogram->setPixmap(QPixmap::fromImage(emptyPicture(style_, histogramSize)));
     column->addWidget(Histogram);
 
@@ -319,6 +326,7 @@ void ExperimentWindow::showOutcome(const ExperimentOutcome &outcome) {
     Chart->setPixmap(QPixmap::fromImage(chartPicture_));
     Histogram->setPixmap(QPixmap::fromImage(outcome.histogram));
     Heading->setText(qText(experimentHeading(shown)));
+    setAccessibleDescriptionAndNotify(*Chart, qText(experimentChartDescription(shown)));
     const auto figures = resultFigures(shown);
     for (std::size_t i = 0; i < figures.size(); ++i) {
         figureRows[i].caption->setText(qText(figures[i].caption));

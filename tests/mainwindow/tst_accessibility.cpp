@@ -3,6 +3,7 @@
 #include "main_window_driver.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QtTest>
@@ -28,7 +29,7 @@ QStringList namelessControls(QAccessibleInterface *node) {
     static const QList<QAccessible::Role> controls{
         QAccessible::PushButton,   QAccessible::CheckBox, QAccessible::ScrollBar,
         QAccessible::EditableText, QAccessible::List,     QAccessible::Chart,
-        QAccessible::Graphic};
+        QAccessible::Graphic,      QAccessible::SpinBox,  QAccessible::RadioButton};
     QStringList nameless;
     if (controls.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
         nameless << (node->object() ? node->object()->objectName() : QString("?"));
@@ -212,6 +213,26 @@ private slots:
         });
         ui->Info1->trigger();
         QCOMPARE(nameless, QStringList());
+    }
+
+    void noControlOfTheExperimentIsNameless() {
+        QStringList nameless{"<not shown>"};
+        QString chartDescription;
+        answerNextModal([&](QWidget *experiment) {
+            auto *seed = experiment->findChild<QLineEdit *>("Seed");
+            QTest::keyClicks(seed, "7");
+            QTest::keyClick(seed, Qt::Key_Return);
+            auto *start = experiment->findChild<QWidget *>("StartButton");
+            QVERIFY(QTest::qWaitFor([start] { return start->isEnabled(); }, 30000));
+            nameless = namelessControls(accessible(experiment));
+            chartDescription = descriptionOf(experiment->findChild<QWidget *>("Chart"));
+            experiment->close();
+        });
+        form->findChild<QAction *>("Versuchsreihe1")->trigger();
+        QCOMPARE(nameless, QStringList());
+        QVERIFY2(chartDescription.startsWith("20 Populationen, Wright-Fisher, Startwert des "
+                                             "Zufalls 7. Fixiert: 0 (0.0 %)"),
+                 qPrintable(chartDescription));
     }
 };
 
