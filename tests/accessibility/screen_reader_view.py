@@ -68,10 +68,17 @@ def find(root, role, name=None):
     return None
 
 
-def application(process):
+class NoDisplay(Exception):
+    """The X display that the wrapper checked refused the program: the machine, not the program."""
+
+
+def application(process, log):
     """The program's node on the accessibility bus; fails at once when the program has ended."""
     if process.poll() is not None:
-        raise AssertionError(f"the program ended with exit code {process.returncode}")
+        said = open(log, encoding="utf-8", errors="replace").read()
+        if "could not connect to display" in said:
+            raise NoDisplay(said)
+        raise AssertionError(f"the program ended with exit code {process.returncode}:\n{said}")
     pid = process.pid
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
@@ -131,9 +138,16 @@ def main(program):
     path = os.path.join(folder, "Lauf.zgp")
     start_value_file(path)
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    zygora = subprocess.Popen([program, path], env=environment)
+    log = os.path.join(folder, "zygora.log")
+    with open(log, "wb") as said:
+        zygora = subprocess.Popen([program, path], env=environment, stderr=said)
     try:
-        app = wait_for("the program on the accessibility bus", lambda: application(zygora))
+        try:
+            app = wait_for("the program on the accessibility bus",
+                           lambda: application(zygora, log))
+        except NoDisplay as refused:
+            print(f"skipped: the X display refused the program\n{refused}")
+            return 77
         window = wait_for(
             "the main window named after the file",
             lambda: find(app, "frame", "  Lauf.zgp  -  Zygora"),
@@ -188,6 +202,8 @@ def main(program):
         zygora.kill()
         zygora.wait()
     failed = results.count(False)
+    if failed:
+        print("\nThe program said:\n" + open(log, encoding="utf-8", errors="replace").read())
     print(f"\n{len(results) - failed} passed, {failed} failed")
     return 1 if failed else 0
 
