@@ -19,7 +19,7 @@ public:
     using DocumentSource = std::function<std::optional<ChartDocument>()>;
 
     // Dialogs and error boxes belong to `window`; a save suggests the name of `suggestedFile`
-    // (a path, or empty for none) with the file type's suffix.
+    // (a path, a bare name for the dialog's folder, or empty for none) with the file type's suffix.
     ChartExport(QWidget *window, std::function<QString()> suggestedFile, DocumentSource document);
 
     // "Grafik kopieren", the three save entries and the two print entries, in three groups,
