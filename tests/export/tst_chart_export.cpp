@@ -162,6 +162,9 @@ private slots:
         QCOMPARE(pdfPageCount(pdf), 1);
         QVERIFY(!pdfHasBitmaps(pdf));
         QVERIFY(pdf.contains("/Font"));
+        const QByteArray drawing = pdfStreams(pdf);
+        QVERIFY(drawing.count(" l\n") >= 100); // the 50 line segments of each curve, and more
+        QVERIFY(drawing.contains(" m\n"));
         const QSize size = chartImage(shown.document()).size();
         static const QRegularExpression mediaBox(
             QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
