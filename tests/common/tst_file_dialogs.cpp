@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -88,8 +89,18 @@ void typeWithSuggestions(QWidget *dialog, const QString &folder, const QString &
     auto *edit = fileNameEdit(dialog);
     QVERIFY(edit);
     static_cast<QFileDialog *>(dialog)->setDirectory(folder);
-    QTRY_VERIFY(!listedNames(dialog).isEmpty()); // the suggestions come from the same list
+    // The suggestions come from the dialog's list, which fills in the background file by file.
+    const auto suggested = [&] {
+        const QStringList names = listedNames(dialog);
+        return std::any_of(names.begin(), names.end(),
+                           [&](const QString &listed) { return listed.startsWith(name); });
+    };
+    QTRY_VERIFY(suggested());
+    // The field suggests only while it has the keyboard: on a busy machine the dialog may show
+    // before the window system makes it the active window.
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
     edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
     edit->clear();
     for (const QChar key : name)
         QTest::keyClick(dialog->windowHandle(), key.toLatin1());
