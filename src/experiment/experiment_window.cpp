@@ -11,6 +11,7 @@
 #include "experiment/experiment_export.h"
 #include "experiment/experiment_task.h"
 #include "export/chart_caption.h"
+#include "export/spreadsheet_format.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -60,12 +61,11 @@ public:
     }
 };
 
-// Numbers as the user's spreadsheet reads them: with a decimal comma the fields are separated
-// by semicolons.
-TableFormat tableFormat(bool forCsv) {
-    const bool comma = QLocale().decimalPoint() == ",";
-    const char separator = !forCsv ? '\t' : comma ? ';' : ',';
-    return {comma ? ',' : '.', separator};
+// The main window's spreadsheet format for the experiment's tables, which write numbers with a
+// decimal comma or point.
+TableFormat tableFormat(const SpreadsheetFormat &format) {
+    return {format.decimalSign == QStringLiteral(",") ? ',' : '.',
+            format.separator.at(0).toLatin1()};
 }
 
 QLabel *wrappedLabel(const QString &name, const QString &text, QWidget *parent) {
@@ -339,13 +339,14 @@ void ExperimentWindow::showOutcome(const ExperimentOutcome &outcome) {
 }
 
 void ExperimentWindow::CopyClick() {
-    QGuiApplication::clipboard()->setText(qText(experimentTables(*result_, tableFormat(false))));
+    QGuiApplication::clipboard()->setText(
+        qText(experimentTables(*result_, tableFormat(clipboardFormat(QLocale())))));
 }
 
 void ExperimentWindow::SaveCsvClick() {
     if (!result_)
         return;
-    csvSaving_.save(csvFile, [result = result_, format = tableFormat(true)] {
+    csvSaving_.save(csvFile, [result = result_, format = tableFormat(csvFormat(QLocale()))] {
         return QByteArray::fromStdString(experimentTables(*result, format));
     });
 }
