@@ -1,9 +1,9 @@
 #include "bench_application.h"
-#include "canvas/qt_canvas.h"
-#include "charts/charts.h"
-#include "mainwindow/picture_size.h"
-#include "simulation/drift_draws.h"
-#include "simulation/generation_step.h"
+#include "core/charts/charts.h"
+#include "core/charts/picture_size.h"
+#include "core/simulation/drift_draws.h"
+#include "core/simulation/generation_step.h"
+#include "desktop/canvas/qt_canvas.h"
 
 #include <benchmark/benchmark.h>
 

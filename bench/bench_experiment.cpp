@@ -1,7 +1,7 @@
-#include "experiment/binomial_draw.h"
-#include "experiment/experiment_run.h"
-#include "experiment/population_random.h"
-#include "simulation/generation_step.h"
+#include "core/experiment/binomial_draw.h"
+#include "core/experiment/experiment_run.h"
+#include "core/experiment/population_random.h"
+#include "core/simulation/generation_step.h"
 
 #include <benchmark/benchmark.h>
 

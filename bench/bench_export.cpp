@@ -1,13 +1,13 @@
 #include "bench_application.h"
-#include "canvas/qt_canvas.h"
-#include "experiment/experiment_chart.h"
-#include "experiment/experiment_run.h"
-#include "export/chart_pictures.h"
-#include "export/table_menu.h"
-#include "mainwindow/picture_size.h"
-#include "simulation/drift_draws.h"
-#include "simulation/generation_step.h"
-#include "tables/allele_table_window.h"
+#include "core/charts/picture_size.h"
+#include "core/experiment/experiment_chart.h"
+#include "core/experiment/experiment_run.h"
+#include "core/simulation/drift_draws.h"
+#include "core/simulation/generation_step.h"
+#include "desktop/canvas/qt_canvas.h"
+#include "desktop/export/chart_pictures.h"
+#include "desktop/export/table_menu.h"
+#include "desktop/tables/allele_table_window.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "simulation/drift_draws.h"
-#include "simulation/generation_step.h"
+#include "core/simulation/drift_draws.h"
+#include "core/simulation/generation_step.h"
 
 #include <benchmark/benchmark.h>
 

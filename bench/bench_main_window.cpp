@@ -1,6 +1,6 @@
 #include "bench_application.h"
-#include "mainwindow/main_window.h"
-#include "startvalues/start_value_dialog.h"
+#include "desktop/mainwindow/main_window.h"
+#include "desktop/startvalues/start_value_dialog.h"
 
 #include <QAction>
 #include <QMenuBar>

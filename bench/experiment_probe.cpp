@@ -1,7 +1,7 @@
 // Runs the largest experiment (1000 populations of N = 30000 over 300 generations, Wright-Fisher,
 // two threads) in a fresh process and prints by how much it raised the peak resident memory
 // (kB) above what the process held before, keeping the result until the end.
-#include "experiment/experiment_run.h"
+#include "core/experiment/experiment_run.h"
 
 #include <cstdio>
 #include <fstream>

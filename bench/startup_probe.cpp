@@ -3,8 +3,8 @@
 //   startup_probe zygora|bare memory  prints the peak resident memory (kB) once the window
 //                                     has been painted and has rested for half a second
 // and ends at once.
-#include "common/german_translation.h"
-#include "mainwindow/main_window.h"
+#include "desktop/mainwindow/main_window.h"
+#include "desktop/widgets/german_translation.h"
 
 #include <QApplication>
 #include <QFile>

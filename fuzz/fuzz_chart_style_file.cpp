@@ -1,7 +1,7 @@
 // Any bytes given to the chart style decoder: no crash, no undefined behaviour, and every
 // style it accepts is written back as the same first 52 bytes.
 
-#include "appearance/chart_style_file.h"
+#include "core/appearance/chart_style_file.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 //
 // Input: 44 bytes of a start-value file, one byte for the drift switch, then the draws.
 
-#include "simulation/generation_step.h"
-#include "startvalues/start_value_file.h"
+#include "core/simulation/generation_step.h"
+#include "core/startvalues/start_value_file.h"
 
 #include <algorithm>
 #include <cmath>

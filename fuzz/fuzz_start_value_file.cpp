@@ -1,7 +1,7 @@
 // Any bytes given to the start-value decoder: no crash, no undefined behaviour, and every
 // file it accepts is written back as the same 44 bytes, with the mode record as 0 or 1.
 
-#include "startvalues/start_value_file.h"
+#include "core/startvalues/start_value_file.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 // Running the file commands of the main window as a user would.
 
-#include "mainwindow/main_window.h"
+#include "desktop/mainwindow/main_window.h"
 #include "modal_answer.h"
 #include "named_child.h"
 

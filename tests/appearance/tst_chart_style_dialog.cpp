@@ -1,6 +1,6 @@
-#include "appearance/chart_style_dialog.h"
+#include "desktop/appearance/chart_style_dialog.h"
 
-#include "canvas/qt_color.h"
+#include "desktop/canvas/qt_color.h"
 
 #include <QApplication>
 #include <QColorDialog>

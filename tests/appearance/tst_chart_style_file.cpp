@@ -1,5 +1,5 @@
-#include "appearance/chart_style_file.h"
-#include "appearance/chart_style_file_io.h"
+#include "core/appearance/chart_style_file.h"
+#include "desktop/appearance/chart_style_file_io.h"
 
 #include "file_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "appearance/style_previews.h"
+#include "core/appearance/style_previews.h"
 
 #include "canvas/recording_canvas.h"
 

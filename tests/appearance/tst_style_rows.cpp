@@ -1,4 +1,4 @@
-#include "appearance/style_rows.h"
+#include "core/appearance/style_rows.h"
 
 #include <QtTest>
 

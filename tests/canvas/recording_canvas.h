@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/canvas.h"
+#include "core/canvas/canvas.h"
 
 #include <string>
 #include <string_view>

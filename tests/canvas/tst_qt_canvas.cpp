@@ -1,6 +1,6 @@
 #include "canvas/enlarged_bitmap.h"
 #include "canvas/pixel_colours.h"
-#include "canvas/qt_canvas.h"
+#include "desktop/canvas/qt_canvas.h"
 
 #include <QPainter>
 

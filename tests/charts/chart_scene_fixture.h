@@ -1,7 +1,7 @@
 #pragma once
 
 #include "canvas/recording_canvas.h"
-#include "charts/charts.h"
+#include "core/charts/charts.h"
 
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "charts/chart_description.h"
+#include "core/charts/chart_description.h"
 
 #include <QtTest>
 

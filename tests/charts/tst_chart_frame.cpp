@@ -1,5 +1,5 @@
 #include "canvas/recording_canvas.h"
-#include "charts/chart_frame.h"
+#include "core/charts/chart_frame.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "canvas/pixel_colours.h"
-#include "canvas/qt_canvas.h"
 #include "chart_scene_fixture.h"
-#include "charts/chart_frame.h"
+#include "core/charts/chart_frame.h"
+#include "desktop/canvas/qt_canvas.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "chart_scene_fixture.h"
-#include "charts/chart_reading.h"
+#include "core/charts/chart_reading.h"
 
 #include <QtTest>
 

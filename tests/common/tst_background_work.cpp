@@ -1,4 +1,4 @@
-#include "common/background_work.h"
+#include "desktop/widgets/background_work.h"
 #include "modal_answer.h"
 
 #include <QProgressDialog>

@@ -1,13 +1,13 @@
-#include "appearance/chart_style_file_io.h"
-#include "common/file_dialog.h"
-#include "common/file_error_box.h"
-#include "startvalues/start_value_file_io.h"
+#include "desktop/appearance/chart_style_file_io.h"
+#include "desktop/files/file_dialog.h"
+#include "desktop/files/file_error_box.h"
+#include "desktop/startvalues/start_value_file_io.h"
 
-#include "appearance/chart_style_file.h"
+#include "core/appearance/chart_style_file.h"
+#include "core/startvalues/start_value_file.h"
 #include "file_commands.h"
 #include "file_test_support.h"
 #include "mainwindow/main_window_driver.h"
-#include "startvalues/start_value_file.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>

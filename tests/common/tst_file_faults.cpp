@@ -2,11 +2,11 @@
 // plain files, driven as a user drives them. Needs Linux: the fault injection stands in front
 // of the C library's file calls.
 
+#include "core/startvalues/start_value_file.h"
 #include "file_commands.h"
 #include "file_faults/file_faults.h"
 #include "file_test_support.h"
 #include "mainwindow/main_window_driver.h"
-#include "startvalues/start_value_file.h"
 
 #include <QAction>
 #include <QDir>

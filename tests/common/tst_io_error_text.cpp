@@ -1,4 +1,4 @@
-#include "common/io_error_text.h"
+#include "core/files/io_error_text.h"
 
 #include <QtTest>
 

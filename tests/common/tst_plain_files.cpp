@@ -1,7 +1,7 @@
 // What the file layer reads and writes: only plain files, never waiting, and a saved file stays
 // the same file for its other names and its owner. Needs a system with named pipes (Linux).
 
-#include "common/binary_file.h"
+#include "desktop/files/binary_file.h"
 
 #include "file_test_support.h"
 

@@ -1,8 +1,8 @@
 // What a desktop sees after installing Zygora: the menu entry, the AppStream metadata, the icons
 // and the file type of start-value files, installed from this build into a fresh prefix.
 
-#include "info/program_icon.h"
-#include "startvalues/start_value_file.h"
+#include "core/startvalues/start_value_file.h"
+#include "desktop/info/program_icon.h"
 
 #include "file_test_support.h"
 

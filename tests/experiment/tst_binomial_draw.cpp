@@ -1,6 +1,6 @@
-#include "experiment/binomial_draw.h"
-#include "experiment/population_random.h"
-#include "experiment/portable_log.h"
+#include "core/experiment/binomial_draw.h"
+#include "core/experiment/population_random.h"
+#include "core/experiment/portable_log.h"
 
 #include <QtTest>
 

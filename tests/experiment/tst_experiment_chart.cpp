@@ -1,6 +1,6 @@
 #include "canvas/recording_canvas.h"
-#include "charts/chart_frame.h"
-#include "experiment/experiment_chart.h"
+#include "core/charts/chart_frame.h"
+#include "core/experiment/experiment_chart.h"
 
 #include <QtTest>
 

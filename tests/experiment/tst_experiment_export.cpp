@@ -1,5 +1,5 @@
-#include "experiment/experiment_export.h"
-#include "experiment/experiment_run.h"
+#include "core/experiment/experiment_export.h"
+#include "core/experiment/experiment_run.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "experiment/experiment_run.h"
-#include "experiment/population_models.h"
-#include "experiment/population_random.h"
+#include "core/experiment/experiment_run.h"
+#include "core/experiment/population_models.h"
+#include "core/experiment/population_random.h"
+#include "core/simulation/generation_step.h"
 #include "scripted_draws.h"
-#include "simulation/generation_step.h"
 
 #include <QtTest>
 

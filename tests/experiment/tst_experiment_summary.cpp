@@ -1,5 +1,5 @@
-#include "experiment/experiment_result.h"
-#include "experiment/fixation_theory.h"
+#include "core/experiment/experiment_result.h"
+#include "core/experiment/fixation_theory.h"
 
 #include <QtTest>
 

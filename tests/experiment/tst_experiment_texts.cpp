@@ -1,4 +1,4 @@
-#include "experiment/experiment_texts.h"
+#include "core/experiment/experiment_texts.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "experiment/fixation_theory.h"
+#include "core/experiment/fixation_theory.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "export/chart_caption.h"
+#include "core/export/chart_caption.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "canvas/qt_canvas.h"
 #include "charts/chart_scene_fixture.h"
-#include "export/chart_pictures.h"
+#include "desktop/canvas/qt_canvas.h"
+#include "desktop/export/chart_pictures.h"
 #include "export/pdf_pages.h"
 #include "file_test_support.h"
 

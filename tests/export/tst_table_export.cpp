@@ -1,15 +1,15 @@
-#include "common/binary_file.h"
-#include "common/german_translation.h"
-#include "common/io_error_text.h"
+#include "core/files/io_error_text.h"
+#include "core/simulation/generation_step.h"
+#include "desktop/export/table_menu.h"
+#include "desktop/files/binary_file.h"
+#include "desktop/tables/allele_table_window.h"
+#include "desktop/tables/genotype_table_window.h"
+#include "desktop/widgets/german_translation.h"
 #include "export/pdf_pages.h"
-#include "export/table_menu.h"
 #include "file_test_support.h"
 #include "modal_answer.h"
 #include "named_child.h"
 #include "right_click.h"
-#include "simulation/generation_step.h"
-#include "tables/allele_table_window.h"
-#include "tables/genotype_table_window.h"
 
 #include <QClipboard>
 #include <QFileDialog>

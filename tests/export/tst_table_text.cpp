@@ -1,5 +1,5 @@
-#include "export/table_text.h"
-#include "simulation/generation_step.h"
+#include "core/export/table_text.h"
+#include "core/simulation/generation_step.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "info/info_dialog.h"
-#include "info/program_icon.h"
+#include "desktop/info/info_dialog.h"
+#include "desktop/info/program_icon.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,13 +2,13 @@
 
 // Driving the main window in tests as a user would.
 
-#include "common/german_translation.h"
-#include "mainwindow/main_window.h"
-#include "mainwindow/status_bar_summary.h"
+#include "core/status/status_bar_summary.h"
+#include "desktop/mainwindow/main_window.h"
+#include "desktop/startvalues/start_value_dialog.h"
+#include "desktop/widgets/german_translation.h"
 #include "modal_answer.h"
 #include "named_child.h"
 #include "start_value_dialog_ui.h"
-#include "startvalues/start_value_dialog.h"
 
 #include <QColorDialog>
 #include <QFrame>

@@ -1,9 +1,9 @@
 #include "monkey_files.h"
 
-#include "appearance/chart_style_file.h"
+#include "core/appearance/chart_style_file.h"
+#include "core/simulation/run_state.h"
+#include "core/startvalues/start_value_file.h"
 #include "file_test_support.h"
-#include "simulation/run_state.h"
-#include "startvalues/start_value_file.h"
 
 #include <QDir>
 

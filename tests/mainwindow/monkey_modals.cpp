@@ -1,15 +1,15 @@
 #include "monkey_modals.h"
 
-#include "appearance/chart_style_dialog.h"
-#include "info/info_dialog.h"
+#include "desktop/appearance/chart_style_dialog.h"
+#include "desktop/info/info_dialog.h"
+#include "desktop/startvalues/start_value_dialog.h"
+#include "desktop/tables/table_window.h"
 #include "modal_answer.h"
 #include "monkey_files.h"
 #include "monkey_log.h"
 #include "monkey_random.h"
 #include "named_child.h"
 #include "start_value_dialog_ui.h"
-#include "startvalues/start_value_dialog.h"
-#include "tables/table_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

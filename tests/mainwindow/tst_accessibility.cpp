@@ -1,5 +1,5 @@
 // What screen readers learn of the windows, read through Qt's accessibility interfaces.
-#include "charts/chart_description.h"
+#include "core/charts/chart_description.h"
 #include "main_window_driver.h"
 
 #include <QAccessible>

@@ -1,9 +1,9 @@
-#include "appearance/chart_style_file.h"
-#include "appearance/chart_style_file_io.h"
+#include "core/appearance/chart_style_file.h"
+#include "core/startvalues/start_value_file.h"
+#include "desktop/appearance/chart_style_file_io.h"
+#include "desktop/startvalues/start_value_file_io.h"
 #include "file_test_support.h"
 #include "main_window_driver.h"
-#include "startvalues/start_value_file.h"
-#include "startvalues/start_value_file_io.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,9 +1,9 @@
+#include "desktop/mainwindow/main_window.h"
+#include "desktop/startvalues/start_value_dialog.h"
+#include "desktop/tables/allele_table_window.h"
+#include "desktop/tables/genotype_table_window.h"
 #include "main_window_driver.h"
-#include "mainwindow/main_window.h"
 #include "modal_answer.h"
-#include "startvalues/start_value_dialog.h"
-#include "tables/allele_table_window.h"
-#include "tables/genotype_table_window.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

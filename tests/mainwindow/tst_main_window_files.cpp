@@ -1,8 +1,8 @@
-#include "appearance/chart_style_file.h"
+#include "core/appearance/chart_style_file.h"
+#include "core/startvalues/start_value_file.h"
+#include "desktop/startvalues/start_value_dialog.h"
 #include "file_test_support.h"
 #include "main_window_driver.h"
-#include "startvalues/start_value_dialog.h"
-#include "startvalues/start_value_file.h"
 
 #include <QCheckBox>
 #include <QLabel>

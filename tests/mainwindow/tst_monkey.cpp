@@ -6,11 +6,11 @@
 // ZYGORA_MONKEY_ACTIONS  how many actions at most
 // ZYGORA_MONKEY_SECONDS  how long at most; the run ends sound at whichever limit comes first
 // ZYGORA_MONKEY_TRACE    set to 1 to print each action and answer as it happens
-#include "common/qt_text.h"
+#include "core/charts/picture_size.h"
+#include "core/status/status_bar_summary.h"
+#include "desktop/mainwindow/main_window.h"
+#include "desktop/widgets/qt_text.h"
 #include "main_window_driver.h"
-#include "mainwindow/main_window.h"
-#include "mainwindow/picture_size.h"
-#include "mainwindow/status_bar_summary.h"
 #include "monkey_files.h"
 #include "monkey_log.h"
 #include "monkey_modals.h"

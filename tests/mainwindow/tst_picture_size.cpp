@@ -1,4 +1,4 @@
-#include "mainwindow/picture_size.h"
+#include "core/charts/picture_size.h"
 
 #include <QtTest>
 

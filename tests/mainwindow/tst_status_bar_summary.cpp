@@ -1,4 +1,4 @@
-#include "mainwindow/status_bar_summary.h"
+#include "core/status/status_bar_summary.h"
 
 #include <QtTest>
 

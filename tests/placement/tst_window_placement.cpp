@@ -1,8 +1,8 @@
 // Where the windows' outer frames stand, border and title bar included: offscreen, and on a
 // private X display under openbox (which reports its frames) and under twm (which does not).
 // On X the frame is read from the X server itself, not from what Qt believes.
-#include "common/german_translation.h"
-#include "mainwindow/main_window.h"
+#include "desktop/mainwindow/main_window.h"
+#include "desktop/widgets/german_translation.h"
 
 #include <QApplication>
 #include <QProcess>

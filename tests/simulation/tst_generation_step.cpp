@@ -1,6 +1,6 @@
+#include "core/simulation/drift_draws.h"
+#include "core/simulation/generation_step.h"
 #include "scripted_draws.h"
-#include "simulation/drift_draws.h"
-#include "simulation/generation_step.h"
 
 #include <QtTest>
 

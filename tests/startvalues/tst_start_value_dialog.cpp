@@ -1,4 +1,4 @@
-#include "startvalues/start_value_dialog.h"
+#include "desktop/startvalues/start_value_dialog.h"
 
 #include "start_value_dialog_ui.h"
 

@@ -1,4 +1,4 @@
-#include "startvalues/start_value_file_io.h"
+#include "desktop/startvalues/start_value_file_io.h"
 
 #include "file_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "startvalues/start_value_steps.h"
+#include "core/startvalues/start_value_steps.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "tables/table_lines.h"
+#include "core/tables/table_lines.h"
 
 #include <QtTest>
 

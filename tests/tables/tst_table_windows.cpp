@@ -1,6 +1,6 @@
+#include "desktop/tables/allele_table_window.h"
+#include "desktop/tables/genotype_table_window.h"
 #include "named_child.h"
-#include "tables/allele_table_window.h"
-#include "tables/genotype_table_window.h"
 
 #include <QLabel>
 #include <QListWidget>

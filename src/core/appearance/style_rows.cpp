@@ -1,0 +1,36 @@
+#include "core/appearance/style_rows.h"
+
+namespace zygora {
+
+std::string styleRowCaption(int row, InheritanceMode mode) {
+    const GenotypeLabels labels = genotypeLabels(mode);
+    const std::string colourOf = "Farbe h";
+    switch (row) {
+    case 0:
+        return colourOf + "(A)";
+    case 1:
+        return colourOf + std::string(labels.labelB);
+    case 2:
+        return colourOf + std::string(labels.labelAA);
+    case 3:
+        return colourOf + std::string(labels.labelAB);
+    case 4:
+        return colourOf + std::string(labels.labelBB);
+    case 5:
+        return "Hintergrund";
+    case 6:
+        return "Achsen       ";
+    default:
+        return "Beschriftung";
+    }
+}
+
+std::int32_t raisedCurveWidth(std::int32_t width) {
+    return width < maxCurveWidth ? width + 1 : width;
+}
+
+std::int32_t loweredCurveWidth(std::int32_t width) {
+    return width > minCurveWidth ? width - 1 : width;
+}
+
+} // namespace zygora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/appearance/chart_style.h"
+#include "core/canvas/canvas.h"
+
+#include <string_view>
+
+namespace zygora {
+
+// Position and size of the coordinate system on the picture, in pixels.
+struct ChartGeometry {
+    int originX; // column of the y axis, generation 0
+    int originY; // row of the x axis, frequency 0
+    int lengthX; // from generation 0 to the last generation
+    int lengthY; // from frequency 0 to frequency 1
+};
+
+// The coordinate system for a main window of the given outer size.
+ChartGeometry GetChartGeometry(int windowWidth, int windowHeight);
+
+// Generations between two ticks of the x axis; 0 for counts outside 1..400, which have none.
+int tickStep(int generationCount);
+
+// Fills the picture with the background, outlined in black with the pen width left on the
+// canvas by the last drawing.
+void ClearPicture(Canvas &canvas, const ChartStyle &style, int pictureWidth, int pictureHeight);
+
+// Axes with arrow heads, ticks with their labels, the title, "Generation" and, with gridLines,
+// the dotted grid. scaleX is pixels per generation. Draws nothing for a generation count
+// without a tick step.
+void DrawChartFrame(Canvas &canvas, const ChartStyle &style, const ChartGeometry &geometry,
+                    int generationCount, double scaleX, std::string_view title, bool gridLines);
+
+// Legend entry number slot (0, 1, 2 from the left): a short wide line and "h" followed by the
+// label of the allele or genotype, such as "h(A)".
+void drawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view label);
+
+// Legend entry for two thin dashed curves: one short dashed line above the other, then `text`.
+void drawDashedLegendEntry(Canvas &canvas, int slot, Color upper, Color lower,
+                           std::string_view text);
+
+} // namespace zygora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/charts/chart_kind.h"
+#include "core/charts/charts.h"
+
+#include <optional>
+#include <string>
+
+namespace zygora {
+
+// The generation whose curve points stand nearest to the picture point (x, y), if the point
+// lies over the chart's curves: between its first generation (0 on the allele chart, 1 on the
+// genotype chart) and its last, at most half a generation beyond either, and between the x
+// axis and the frequency-1 level, at most a few pixels beyond either.
+std::optional<int> generationAtPoint(const ChartScene &scene, ChartKind kind, int x, int y);
+
+// What the chart shows of one generation, as lines of text: the generation, then p and q on
+// the allele chart (and those of the run without drift, when it is drawn), the three genotype
+// counts on the genotype chart.
+std::string chartReadingText(const ChartScene &scene, ChartKind kind, int generation,
+                             const GenerationHistory *driftFree);
+
+} // namespace zygora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/appearance/chart_style.h"
+#include "core/canvas/canvas.h"
+#include "core/simulation/run_state.h"
+
+namespace zygora {
+
+// Everything a chart is drawn from.
+struct ChartScene {
+    int generationCount;
+    const GenerationHistory &history;
+    InheritanceMode mode;
+    const ChartStyle &style;
+    bool gridLines;                  // the grid-line switch
+    int windowWidth, windowHeight;   // outer size of the main window, for the chart geometry
+    int pictureWidth, pictureHeight; // size of the picture, for clearing it
+};
+
+// Whether a run of this many generations can be charted: it needs a tick step and must lie
+// within the history. The charts draw nothing at all for other counts.
+bool isChartableGenerationCount(int generationCount);
+
+// The picture cleared, the frame, and the relative frequencies of both alleles from
+// generation 0 on, each curve after its legend entry. Leaves the pen at widthB.
+void drawAlleleChart(Canvas &canvas, const ChartScene &scene);
+
+// Draws, over an allele chart of `scene`, the run `driftFree` that the same start values give
+// without drift: both alleles as thin dashed curves in their colours, with a legend entry right
+// of the others. Leaves the pen as the allele chart left it.
+void drawDriftFreeRun(Canvas &canvas, const ChartScene &scene, const GenerationHistory &driftFree);
+
+// The picture cleared, the frame, and the Hardy-Weinberg frequencies of the three genotypes
+// from generation 1 on, each curve after its legend entry. Leaves the pen at widthBB.
+void drawGenotypeChart(Canvas &canvas, const ChartScene &scene);
+
+} // namespace zygora

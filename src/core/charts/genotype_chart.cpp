@@ -1,0 +1,66 @@
+#include "core/charts/chart_layout.h"
+
+#include <cmath>
+
+namespace zygora {
+
+namespace {
+
+// A product chain formed with extended precision, rounded to a double, then truncated.
+int truncatedHeight(long double exactHeight) {
+    return toPixel(std::trunc(static_cast<double>(exactHeight)));
+}
+
+int heightAA(double scaleY, double p) {
+    return truncatedHeight(static_cast<long double>(scaleY) * p * p);
+}
+
+int heightAB(double scaleY, double p) {
+    return truncatedHeight(static_cast<long double>(scaleY) * 2 * p * (1.0L - p));
+}
+
+int heightBB(double scaleY, double p) {
+    const long double q = 1.0L - p;
+    return truncatedHeight(q * scaleY * q);
+}
+
+struct GenotypeCurve {
+    CurveLook look;
+    int (*height)(double scaleY, double p);
+    int lift; // raises every point after the first, so equal curves stay apart
+};
+
+void drawCurve(Canvas &canvas, const ChartLayout &layout, const ChartScene &scene,
+               const GenotypeCurve &curve) {
+    const ChartGeometry &g = layout.geometry;
+    for (int generation = 1; generation <= scene.generationCount; ++generation) {
+        const int x = g.originX + static_cast<int>(generation * layout.scaleX);
+        const int y = g.originY - curve.height(layout.scaleY, frequencyAt(scene, generation));
+        if (generation == 1)
+            canvas.moveTo(x, y);
+        else
+            canvas.lineTo(x, y - curve.lift);
+    }
+}
+
+} // namespace
+
+void drawGenotypeChart(Canvas &canvas, const ChartScene &scene) {
+    const auto layout = beginChart(canvas, scene, "Relative Genotypfrequenzen");
+    if (!layout)
+        return;
+    const ChartStyle &style = scene.style;
+    const GenotypeLabels labels = genotypeLabels(scene.mode);
+    const GenotypeCurve curves[] = {
+        {{style.colorAA, style.widthAA, labels.labelAA}, heightAA, 0},
+        {{style.colorAB, style.widthAB, labels.labelAB}, heightAB, 1},
+        {{style.colorBB, style.widthBB, labels.labelBB}, heightBB, 2},
+    };
+    for (int slot = 0; slot < 3; ++slot) {
+        const GenotypeCurve &curve = curves[slot];
+        beginCurve(canvas, slot, curve.look);
+        drawCurve(canvas, *layout, scene, curve);
+    }
+}
+
+} // namespace zygora

@@ -1,0 +1,73 @@
+#include "core/experiment/experiment_export.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <initializer_list>
+#include <string_view>
+
+namespace zygora {
+namespace {
+
+std::string numberText(double value, char decimalSign) {
+    std::array<char, 400> buffer{};
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed)
+            .ptr;
+    std::replace(buffer.data(), end, '.', decimalSign);
+    return {buffer.data(), end};
+}
+
+std::string_view outcomeText(PopulationOutcome outcome) {
+    switch (outcome) {
+    case PopulationOutcome::Fixed:
+        return "fixiert";
+    case PopulationOutcome::Lost:
+        return "verloren";
+    case PopulationOutcome::Mixed:
+        break;
+    }
+    return "gemischt";
+}
+
+void appendLine(std::string &text, std::initializer_list<std::string_view> fields, char separator) {
+    bool first = true;
+    for (const std::string_view field : fields) {
+        if (!first)
+            text += separator;
+        text += field;
+        first = false;
+    }
+    text += '\n';
+}
+
+} // namespace
+
+std::string experimentTables(const ExperimentResult &result, TableFormat format) {
+    const char separator = format.separator;
+    std::string text;
+    appendLine(text, {"Generation", "Mittleres p", "Mittleres 2pq", "Fixiert", "Verloren"},
+               separator);
+    for (std::size_t g = 0; g < result.generations.size(); ++g) {
+        const GenerationSummary &summary = result.generations[g];
+        appendLine(text,
+                   {std::to_string(g), numberText(summary.meanFrequency, format.decimalSign),
+                    numberText(summary.meanHeterozygosity, format.decimalSign),
+                    std::to_string(summary.fixedCount), std::to_string(summary.lostCount)},
+                   separator);
+    }
+    text += '\n';
+    appendLine(text, {"Population", "p am Ende", "Ausgang", "Fixiert oder verloren ab Generation"},
+               separator);
+    for (std::size_t i = 0; i < result.populations.size(); ++i) {
+        const PopulationEnd &end = result.populations[i];
+        appendLine(text,
+                   {std::to_string(i + 1), numberText(end.finalFrequency, format.decimalSign),
+                    outcomeText(end.outcome),
+                    end.absorbedSince ? std::to_string(*end.absorbedSince) : std::string()},
+                   separator);
+    }
+    return text;
+}
+
+} // namespace zygora

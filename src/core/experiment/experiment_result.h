@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/experiment/experiment_settings.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace zygora {
+
+// Where a population stands. In the Wright-Fisher model an allele is fixed or lost at p = 1 or
+// p = 0; in the main window's model already where its drift stops acting (p >= 0.9999 or
+// p <= 0.0001), since from there on drift never moves it again.
+enum class PopulationOutcome { Mixed, Fixed, Lost };
+
+PopulationOutcome outcomeOf(double p, ExperimentModel model);
+
+// The populations in one generation.
+struct GenerationSummary {
+    double meanFrequency = 0.0;
+    double meanHeterozygosity = 0.0; // mean of 2pq
+    int fixedCount = 0;
+    int lostCount = 0;
+    int mixedCount = 0;
+    bool operator==(const GenerationSummary &) const = default;
+};
+
+// One population at the last generation.
+struct PopulationEnd {
+    double finalFrequency = 0.0;
+    PopulationOutcome outcome = PopulationOutcome::Mixed;
+    // The generation from which the population stays fixed or lost to the end; none if mixed.
+    std::optional<int> absorbedSince;
+    bool operator==(const PopulationEnd &) const = default;
+};
+
+// Over the populations that end fixed (or lost): the generation of fixation (or loss).
+struct AbsorptionTimes {
+    double mean = 0.0;
+    int earliest = 0;
+    int latest = 0;
+    bool operator==(const AbsorptionTimes &) const = default;
+};
+
+// What theory expects of the Wright-Fisher model without mutation.
+struct TheoryComparison {
+    // The chance of fixation in the end: the start frequency without selection, otherwise
+    // Kimura's diffusion approximation for the fitness values (selection assumed from the start).
+    double fixationProbability = 0.0;
+    // Expected mean 2pq per generation, H0 (1 - 1/2N)^t; empty when selection acts.
+    std::vector<double> expectedHeterozygosity;
+    bool operator==(const TheoryComparison &) const = default;
+};
+
+inline constexpr int frequencyClassCount = 10;
+
+struct ExperimentResult {
+    ExperimentSettings settings; // with the seed that was used
+    int lastGeneration = 0;
+    // Frequency of A, population after population, generations 0 .. lastGeneration each.
+    std::vector<double> frequencies;
+    std::vector<GenerationSummary> generations; // 0 .. lastGeneration
+    std::vector<PopulationEnd> populations;
+    std::optional<AbsorptionTimes> fixationTimes; // none when no population ends fixed
+    std::optional<AbsorptionTimes> lossTimes;     // none when no population ends lost
+    // Final frequencies in the classes [0, 0.1), [0.1, 0.2), ..., [0.9, 1].
+    std::array<int, frequencyClassCount> finalFrequencyClasses{};
+    std::optional<TheoryComparison> theory; // Wright-Fisher without mutation only
+
+    std::span<const double> curve(int population) const {
+        const auto length = static_cast<std::size_t>(lastGeneration) + 1;
+        return std::span(frequencies)
+            .subspan(static_cast<std::size_t>(population) * length, length);
+    }
+    const GenerationSummary &finalGeneration() const { return generations.back(); }
+};
+
+// The class 0 .. 9 of a final frequency: the largest i with p >= i/10.
+int frequencyClass(double p);
+
+// Every figure of the result from the frequency curves (layout as in ExperimentResult).
+ExperimentResult summarizeExperiment(const ExperimentSettings &settings,
+                                     std::vector<double> frequencies);
+
+} // namespace zygora

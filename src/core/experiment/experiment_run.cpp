@@ -1,0 +1,91 @@
+#include "core/experiment/experiment_run.h"
+
+#include "core/experiment/population_models.h"
+#include "core/experiment/population_random.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace zygora {
+namespace {
+
+constexpr int populationsPerTask = wrightFisherLanes;
+
+// Populations first .. first + count - 1; their curves one after the other in `curves`.
+void simulatePopulations(const ExperimentSettings &settings, std::uint64_t seed, int first,
+                         int count, std::span<double> curves) {
+    if (settings.model == ExperimentModel::WrightFisher) {
+        simulateWrightFisherPopulations(settings.values, seed, first, count, curves);
+        return;
+    }
+    const std::size_t length = curves.size() / static_cast<std::size_t>(count);
+    for (int i = 0; i < count; ++i) {
+        PopulationRandom random(seed, first + i);
+        simulateMainWindowPopulation(
+            settings.values, [&random] { return random.digit(); },
+            curves.subspan(static_cast<std::size_t>(i) * length, length));
+    }
+}
+
+} // namespace
+
+int availableThreads() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
+                                              const ExperimentControl &control) {
+    if (!isRunnable(settings))
+        throw std::invalid_argument("experiment settings out of range");
+    if (!settings.seed)
+        settings.seed = freshSeed();
+    const std::uint64_t seed = *settings.seed;
+    const int total = settings.populationCount;
+    const auto length = static_cast<std::size_t>(lastGeneration(settings)) + 1;
+    std::vector<double> frequencies(static_cast<std::size_t>(total) * length);
+
+    const auto cancelled = [&] { return control.cancel && control.cancel->load(); };
+    std::atomic<int> next{0};
+    std::atomic<int> finished{0};
+    // Takes the next few populations not yet taken; false when none is left or the run is
+    // cancelled.
+    const auto simulateNext = [&] {
+        if (cancelled())
+            return false;
+        const int first = next.fetch_add(populationsPerTask);
+        if (first >= total)
+            return false;
+        const int count = std::min(populationsPerTask, total - first);
+        const auto start = static_cast<std::size_t>(first) * length;
+        simulatePopulations(
+            settings, seed, first, count,
+            std::span(frequencies).subspan(start, static_cast<std::size_t>(count) * length));
+        finished.fetch_add(count);
+        return true;
+    };
+
+    int reported = 0;
+    {
+        std::vector<std::jthread> helpers;
+        const int tasks = (total + populationsPerTask - 1) / populationsPerTask;
+        for (int t = 1; t < std::min(control.threadCount, tasks); ++t)
+            helpers.emplace_back([&] {
+                while (simulateNext()) {
+                }
+            });
+        while (simulateNext())
+            if (const int done = finished.load(); control.progress && done > reported)
+                control.progress(reported = done, total);
+    }
+    if (cancelled())
+        return std::nullopt;
+    if (control.progress && reported < total)
+        control.progress(total, total);
+    return summarizeExperiment(settings, std::move(frequencies));
+}
+
+} // namespace zygora

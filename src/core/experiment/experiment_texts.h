@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/experiment/experiment_result.h"
+#include "core/simulation/run_state.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zygora {
+
+// The start values an experiment takes from the main window, on one line, with the names of
+// the alleles and genotypes of the mode.
+std::string startValueSummary(const StartValues &values, InheritanceMode mode);
+
+// A seed typed by the user: decimal digits alone, at most the largest 64-bit number. Nothing
+// for other text, the empty text included.
+std::optional<std::uint64_t> seedFromText(std::string_view text);
+
+// The figures beside the experiment chart, top to bottom.
+enum ResultRow : std::size_t {
+    rowFixed,
+    rowLost,
+    rowMixed,
+    rowFixationGeneration,
+    rowLossGeneration,
+    rowMeanFrequency,
+    rowMeanHeterozygosity,
+    resultRowCount
+};
+
+// One figure: what it counts, what the populations showed at the last generation and what
+// theory expects (empty where it expects nothing).
+struct ResultFigure {
+    std::string caption;
+    std::string observed;
+    std::string expected;
+    bool operator==(const ResultFigure &) const = default;
+};
+
+std::array<ResultFigure, resultRowCount> resultFigures(const ExperimentResult &result);
+
+// What was run: populations, model, generations and the seed, so that it can be repeated.
+std::string experimentHeading(const ExperimentResult &result);
+
+// The chart in words for screen readers: what was run, and how the populations ended.
+std::string experimentChartDescription(const ExperimentResult &result);
+
+// Where the expected figures come from, or why there are none.
+std::string theoryNote(const ExperimentResult &result);
+
+} // namespace zygora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/simulation/run_state.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zygora {
+
+inline constexpr std::string_view alleleTableHeading = "  Gen.         p             q    ";
+
+std::string_view genotypeTableHeading(InheritanceMode mode);
+
+// One line of the allele table: generation, p and q with three decimals each.
+std::string alleleTableLine(std::int32_t generation, double frequencyA);
+
+// One line of the genotype table: generation and the counts of AA, the heterozygote and aa/BB.
+std::string genotypeTableLine(std::int32_t generation, std::int32_t countAA, std::int32_t countAB,
+                              std::int32_t countBB);
+
+} // namespace zygora

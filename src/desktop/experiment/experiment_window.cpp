@@ -1,0 +1,378 @@
+#include "desktop/experiment/experiment_window.h"
+
+#include "core/charts/chart_frame.h"
+#include "core/experiment/experiment_chart.h"
+#include "core/experiment/experiment_export.h"
+#include "core/export/chart_caption.h"
+#include "desktop/canvas/qt_canvas.h"
+#include "desktop/experiment/experiment_task.h"
+#include "desktop/export/spreadsheet_format.h"
+#include "desktop/widgets/accessible_description.h"
+#include "desktop/widgets/button_pictures.h"
+#include "desktop/widgets/dialog_look.h"
+#include "desktop/widgets/frame_placement.h"
+#include "desktop/widgets/qt_text.h"
+
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace zygora {
+
+namespace {
+
+const QSize chartSize(580, 390);
+const QSize histogramSize(340, 130);
+// Exports suggest this name, with their file type's suffix.
+const QString suggestedFile = QStringLiteral("Versuchsreihe");
+const ExportFileType csvFile{QStringLiteral("SaveCsvDialog"), QStringLiteral("CSV-Dateien (*.csv)"),
+                             QStringLiteral("csv")};
+
+const QString mainWindowModelText =
+    "Jede Population geht genau den Generationsschritt des Hauptfensters mit Gendrift, mit "
+    "eigenen Zufallszahlen. Die Drift senkt p in sechs von zehn Generationen und hebt es in vier, "
+    "um Schritte proportional zu p. Über viele Populationen geht Allel A darum weit öfter "
+    "verloren, als es fixiert wird.";
+const QString wrightFisherText =
+    "Das Lehrbuchmodell: Selektion und Mutation ergeben in jeder Generation die erwartete "
+    "Häufigkeit von A unter den Keimzellen; aus ihr werden die 2N Genkopien der nächsten "
+    "Generation binomial gezogen. Fitnesswerte, Mutationsraten und Selektionsbeginn bedeuten "
+    "dasselbe wie im Hauptfenster.";
+
+// Accepts the empty text (a new run each time) and the numbers a seed can take.
+class SeedValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override {
+        return input.isEmpty() || seedFromText(input.toStdString()) ? Acceptable : Invalid;
+    }
+};
+
+// The main window's spreadsheet format for the experiment's tables, which write numbers with a
+// decimal comma or point.
+TableFormat tableFormat(const SpreadsheetFormat &format) {
+    return {format.decimalSign == QStringLiteral(",") ? ',' : '.',
+            format.separator.at(0).toLatin1()};
+}
+
+QLabel *wrappedLabel(const QString &name, const QString &text, QWidget *parent) {
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton *addButton(const QString &name, const QString &caption, QWidget *parent) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A cleared picture, with a prompt in the middle where one is given.
+QImage emptyPicture(const ChartStyle &style, QSize size, std::string_view prompt = {}) {
+    QtCanvas canvas(size);
+    ClearPicture(canvas, style, size.width(), size.height());
+    if (!prompt.empty()) {
+        canvas.setFontColor(style.colorText);
+        canvas.textOut(size.width() / 2 - 90, size.height() / 2 - 15, prompt);
+    }
+    return canvas.image();
+}
+
+} // namespace
+
+ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mode,
+                                   const ChartStyle &style, QWidget *parent)
+    : QDialog(parent, Qt::Tool), values_(values), mode_(mode), style_(style),
+      csvSaving_(this, [] { return suggestedFile; }),
+      chartExport_(
+          this, [] { return suggestedFile; }, [this] { return chartDocument(); }) {
+    setObjectName("Versuchsreihe");
+    setWindowTitle("Versuchsreihe");
+    setFont(dialogFont("MS Sans Serif", 12));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto *summaryCaption =
+        new QLabel("Startwerte aus dem Hauptfenster (dort mit F10 zu ändern):", this);
+    summaryCaption->setFont(dialogFont("MS Sans Serif", 12, true));
+    layout->addWidget(summaryCaption);
+    Summary = wrappedLabel("Summary", qText(startValueSummary(values, mode)), this);
+    layout->addWidget(Summary);
+    layout->addLayout(createSettings());
+    layout->addLayout(createResults());
+
+    connect(StartButton, &QPushButton::clicked, this, &ExperimentWindow::StartClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CancelButton, &QPushButton::clicked, this, &ExperimentWindow::CancelClick);
+    connect(CopyButton, &QPushButton::clicked, this, &ExperimentWindow::CopyClick);
+    connect(CsvButton, &QPushButton::clicked, this, &ExperimentWindow::SaveCsvClick);
+    connect(ChartButton, &QPushButton::clicked, this, &ExperimentWindow::ChartClick);
+    setRunning(false);
+    StartButton->setFocus();
+}
+
+ExperimentWindow::~ExperimentWindow() = default;
+
+QLayout *ExperimentWindow::createSettings() {
+    auto *experiment = new QGroupBox("Versuch", this);
+    auto *grid = new QGridLayout(experiment);
+    PopulationCount = new QSpinBox(experiment);
+    PopulationCount->setObjectName("PopulationCount");
+    PopulationCount->setRange(1, maxPopulations);
+    PopulationCount->setValue(20);
+    auto *countLabel = new QLabel("Anzahl Populationen", experiment);
+    countLabel->setBuddy(PopulationCount);
+    grid->addWidget(countLabel, 0, 0);
+    grid->addWidget(PopulationCount, 0, 1);
+    Seed = new QLineEdit(experiment);
+    Seed->setObjectName("Seed");
+    Seed->setValidator(new SeedValidator(Seed));
+    Seed->setPlaceholderText("leer");
+    auto *seedLabel = new QLabel("Startwert des Zufalls", experiment);
+    seedLabel->setBuddy(Seed);
+    grid->addWidget(seedLabel, 1, 0);
+    grid->addWidget(Seed, 1, 1);
+    auto *seedHint = wrappedLabel("SeedHint",
+                                  "Leer: jedes Mal ein neuer Versuch. Eine Zahl: derselbe Versuch "
+                                  "auf jedem Rechner, etwa für die ganze Klasse.",
+                                  experiment);
+    seedHint->setFixedWidth(260);
+    grid->addWidget(seedHint, 2, 0, 1, 2);
+
+    StartButton = new QPushButton(confirmPicture(), "Start", experiment);
+    StartButton->setObjectName("StartButton");
+    StartButton->setDefault(true);
+    CloseButton = addButton("CloseButton", "Schließen", experiment);
+    CloseButton->setIcon(cancelPicture());
+    grid->addWidget(StartButton, 3, 0);
+    grid->addWidget(CloseButton, 3, 1);
+    Progress = new QProgressBar(experiment);
+    Progress->setObjectName("Progress");
+    Progress->setValue(0);
+    CancelButton = addButton("CancelButton", "Abbrechen", experiment);
+    grid->addWidget(Progress, 4, 0);
+    grid->addWidget(CancelButton, 4, 1);
+
+    auto *model = new QGroupBox("Modell", this);
+    auto *models = new QVBoxLayout(model);
+    ModelMainWindow = new QRadioButton("Modell des Hauptfensters", model);
+    ModelMainWindow->setObjectName("ModelMainWindow");
+    ModelWrightFisher = new QRadioButton("Wright-Fisher", model);
+    ModelWrightFisher->setObjectName("ModelWrightFisher");
+    ModelWrightFisher->setChecked(true);
+    for (auto [button, text] : {std::pair{ModelMainWindow, mainWindowModelText},
+                                std::pair{ModelWrightFisher, wrightFisherText}}) {
+        models->addWidget(button);
+        auto *explanation = wrappedLabel(button->objectName() + "Text", text, model);
+        explanation->setFixedWidth(590);
+        explanation->setContentsMargins(20, 0, 0, 4);
+        models->addWidget(explanation);
+    }
+    models->addStretch();
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(experiment);
+    row->addWidget(model);
+    return row;
+}
+
+QLayout *ExperimentWindow::createResults() {
+    Chart = new QLabel(this);
+    Chart->setObjectName("Chart");
+    Chart->setFixedSize(chartSize);
+    Chart->setAccessibleName("Schaubild der Versuchsreihe");
+    Chart->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Chart, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { createChartMenu()->popup(Chart->mapToGlobal(at)); });
+    Chart->setPixmap(
+        QPixmap::fromImage(emptyPicture(style_, chartSize, "Start berechnet die Versuchsreihe.")));
+
+    auto *column = new QVBoxLayout;
+    Heading = wrappedLabel("Heading", "Noch keine Versuchsreihe berechnet.", this);
+    Heading->setFont(dialogFont("MS Sans Serif", 12, true));
+    Heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(Heading);
+    auto *figures = new QGridLayout;
+    figures->addWidget(new QLabel("beobachtet", this), 0, 1);
+    figures->addWidget(new QLabel("erwartet", this), 0, 2);
+    for (std::size_t i = 0; i < figureRows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        FigureRow &labels = figureRows[i];
+        labels = {new QLabel(this), new QLabel(this), new QLabel(this)};
+        labels.caption->setObjectName(QString("Caption%1").arg(i));
+        labels.observed->setObjectName(QString("Observed%1").arg(i));
+        labels.expected->setObjectName(QString("Expected%1").arg(i));
+        figures->addWidget(labels.caption, row, 0);
+        figures->addWidget(labels.observed, row, 1);
+        figures->addWidget(labels.expected, row, 2);
+    }
+    column->addLayout(figures);
+    column->addStretch();
+    Histogram = new QLabel(this);
+    Histogram->setObjectName("Histogram");
+    Histogram->setFixedSize(histogramSize);
+    Histogram->setAccessibleName("Endwerte von p: Anzahl der Populationen");
+    Histogram->setPixmap(QPixmap::fromImage(emptyPicture(style_, histogramSize)));
+    column->addWidget(Histogram);
+
+    auto *exports = new QHBoxLayout;
+    CopyButton = addButton("CopyButton", "Kopieren", this);
+    CopyButton->setToolTip("Die Zahlen je Generation und je Population als Text kopieren");
+    CsvButton = addButton("CsvButton", "CSV ...", this);
+    CsvButton->setToolTip("Die Zahlen je Generation und je Population als CSV-Datei speichern");
+    ChartButton = addButton("ChartButton", "Grafik ...", this);
+    ChartButton->setToolTip("Das Schaubild kopieren, als Bild speichern oder drucken");
+    for (QPushButton *button : {CopyButton, CsvButton, ChartButton})
+        exports->addWidget(button);
+    column->addLayout(exports);
+
+    auto *chartColumn = new QVBoxLayout;
+    chartColumn->addWidget(Chart);
+    TheoryNote = wrappedLabel("TheoryNote", {}, this);
+    TheoryNote->setFixedWidth(chartSize.width());
+    chartColumn->addWidget(TheoryNote);
+    chartColumn->addStretch();
+
+    auto *row = new QHBoxLayout;
+    row->addLayout(chartColumn);
+    row->addLayout(column);
+    return row;
+}
+
+void ExperimentWindow::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    placeFrame(*this, {});
+}
+
+void ExperimentWindow::done(int result) {
+    if (task_)
+        CancelClick();
+    QDialog::done(result);
+}
+
+ExperimentSettings ExperimentWindow::settingsFromControls() const {
+    ExperimentSettings settings;
+    settings.values = values_;
+    settings.populationCount = PopulationCount->value();
+    settings.model =
+        ModelMainWindow->isChecked() ? ExperimentModel::MainWindow : ExperimentModel::WrightFisher;
+    settings.seed = seedFromText(Seed->text().toStdString());
+    return settings;
+}
+
+void ExperimentWindow::StartClick() {
+    const ExperimentSettings settings = settingsFromControls();
+    if (!isRunnable(settings)) {
+        QMessageBox::warning(this, "Versuchsreihe",
+                             "Mit diesen Startwerten lässt sich keine Versuchsreihe rechnen.");
+        return;
+    }
+    progressBeforeStart_ = Progress->value();
+    progressMaximumBeforeStart_ = Progress->maximum();
+    Progress->setRange(0, settings.populationCount);
+    Progress->setValue(0);
+    task_ = std::make_unique<ExperimentTask>(
+        settings, ExperimentPictureSetup{style_, chartSize, histogramSize});
+    connect(task_.get(), &ExperimentTask::progressed, this, &ExperimentWindow::showProgress);
+    connect(task_.get(), &ExperimentTask::finished, this, &ExperimentWindow::showOutcome);
+    setRunning(true);
+}
+
+void ExperimentWindow::CancelClick() {
+    if (task_)
+        task_.release()->abandon();
+    Progress->setRange(0, progressMaximumBeforeStart_);
+    Progress->setValue(progressBeforeStart_);
+    setRunning(false);
+    StartButton->setFocus();
+}
+
+void ExperimentWindow::setRunning(bool running) {
+    for (QWidget *control : std::initializer_list<QWidget *>{PopulationCount, ModelMainWindow,
+                                                             ModelWrightFisher, Seed, StartButton})
+        control->setEnabled(!running);
+    CancelButton->setEnabled(running);
+    for (QPushButton *button : {CopyButton, CsvButton, ChartButton})
+        button->setEnabled(!running && result_);
+    if (running)
+        CancelButton->setFocus();
+}
+
+void ExperimentWindow::showProgress(int finished, int total) {
+    Progress->setRange(0, total);
+    Progress->setValue(finished);
+}
+
+void ExperimentWindow::showOutcome(const ExperimentOutcome &outcome) {
+    task_.release()->deleteLater(); // its threads have ended; it is still reporting
+    result_ = outcome.result;
+    chartPicture_ = outcome.chart;
+    const ExperimentResult &shown = *result_;
+    Chart->setPixmap(QPixmap::fromImage(chartPicture_));
+    Histogram->setPixmap(QPixmap::fromImage(outcome.histogram));
+    Heading->setText(qText(experimentHeading(shown)));
+    setAccessibleDescriptionAndNotify(*Chart, qText(experimentChartDescription(shown)));
+    const auto figures = resultFigures(shown);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        figureRows[i].caption->setText(qText(figures[i].caption));
+        figureRows[i].observed->setText(qText(figures[i].observed));
+        figureRows[i].expected->setText(qText(figures[i].expected));
+    }
+    TheoryNote->setText(qText(theoryNote(shown)));
+    setRunning(false);
+    StartButton->setFocus();
+}
+
+void ExperimentWindow::CopyClick() {
+    QGuiApplication::clipboard()->setText(
+        qText(experimentTables(*result_, tableFormat(clipboardFormat(QLocale())))));
+}
+
+void ExperimentWindow::SaveCsvClick() {
+    if (!result_)
+        return;
+    csvSaving_.save(csvFile, [result = result_, format = tableFormat(csvFormat(QLocale()))] {
+        return QByteArray::fromStdString(experimentTables(*result, format));
+    });
+}
+
+void ExperimentWindow::ChartClick() {
+    createChartMenu()->popup(ChartButton->mapToGlobal(QPoint(0, ChartButton->height())));
+}
+
+QMenu *ExperimentWindow::createChartMenu() {
+    auto *menu = new QMenu(this);
+    menu->setObjectName("ChartMenu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    chartExport_.addEntries(menu);
+    return menu;
+}
+
+std::optional<ChartDocument> ExperimentWindow::chartDocument() const {
+    if (!result_)
+        return std::nullopt;
+    std::vector<std::string> caption = startValuePhrases(values_, mode_);
+    caption.insert(caption.begin(), experimentHeading(*result_));
+    return ChartDocument{chartPicture_, style_, std::move(caption),
+                         [result = result_, style = style_](Canvas &canvas) {
+                             drawExperimentChart(canvas, *result, style, chartSize.width(),
+                                                 chartSize.height());
+                         }};
+}
+
+} // namespace zygora

@@ -1,0 +1,88 @@
+#include "desktop/export/chart_export.h"
+
+#include "desktop/widgets/background_work.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+
+#include <utility>
+
+namespace zygora {
+
+const ExportFileType pngChartFile{QStringLiteral("SaveChartPngDialog"),
+                                  QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png")};
+const ExportFileType svgChartFile{QStringLiteral("SaveChartSvgDialog"),
+                                  QStringLiteral("SVG-Grafik (*.svg)"), QStringLiteral("svg")};
+const ExportFileType pdfChartFile{QStringLiteral("SaveChartPdfDialog"),
+                                  QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")};
+
+namespace {
+
+template <typename Act>
+void addEntry(QMenu *menu, const char *name, const QString &caption, bool enabled, Act act) {
+    QAction *entry = menu->addAction(caption);
+    entry->setObjectName(name);
+    entry->setEnabled(enabled);
+    QObject::connect(entry, &QAction::triggered, menu, act);
+}
+
+} // namespace
+
+ChartExport::ChartExport(QWidget *window, std::function<QString()> suggestedFile,
+                         DocumentSource document)
+    : window_(window), saving_(window, std::move(suggestedFile)), document_(std::move(document)) {}
+
+void ChartExport::addEntries(QMenu *menu) {
+    const bool chart = document_().has_value();
+    addEntry(menu, "CopyChart", "Grafik kopieren", chart, [this] { copy(); });
+    menu->addSeparator();
+    addEntry(menu, "SaveChartPng", "Grafik als PNG-Bild speichern ...", chart,
+             [this] { saveAs(pngChartFile, chartPng); });
+    addEntry(menu, "SaveChartSvg", "Grafik als SVG-Grafik speichern ...", chart,
+             [this] { saveAs(svgChartFile, chartSvg); });
+    addEntry(menu, "SaveChartPdf", "Grafik als PDF-Dokument speichern ...", chart,
+             [this] { saveAs(pdfChartFile, chartPdf); });
+    menu->addSeparator();
+    addEntry(menu, "PrintChart", "Grafik drucken ...", chart, [this] { print(printWithDialog); });
+    addEntry(menu, "PreviewChart", "Druckvorschau ...", chart, [this] { print(previewPrint); });
+}
+
+void ChartExport::copy() {
+    const auto document = document_();
+    if (!document)
+        return;
+    using Copies = std::pair<QImage, QByteArray>;
+    const auto copies = computeInBackground<Copies>(
+        window_, QStringLiteral("Die Grafik wird kopiert ..."), [chart = *document] {
+            return Copies{chartImage(chart), chartSvg(chart)};
+        });
+    if (!copies)
+        return;
+    auto *data = new QMimeData;
+    data->setImageData(copies->first);
+    data->setData(QStringLiteral("image/svg+xml"), copies->second);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void ChartExport::saveAs(const ExportFileType &type, QByteArray (*bytes)(const ChartDocument &)) {
+    const auto document = document_();
+    if (!document)
+        return;
+    saving_.save(type, [chart = *document, bytes] { return bytes(chart); });
+}
+
+void ChartExport::print(void (*dialog)(QWidget *, QPageLayout::Orientation, const PrintJob &)) {
+    const auto document = document_();
+    if (!document)
+        return;
+    const QImage &picture = document->picture;
+    const auto orientation =
+        picture.width() > picture.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    dialog(window_, orientation, [&](QPrinter &printer) { return printChart(printer, *document); });
+}
+
+} // namespace zygora

@@ -1,0 +1,49 @@
+#include "desktop/export/export_saving.h"
+
+#include "desktop/files/binary_file.h"
+#include "desktop/files/file_dialog.h"
+#include "desktop/files/file_error_box.h"
+#include "desktop/widgets/background_work.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <cstdint>
+#include <span>
+
+namespace zygora {
+
+ExportSaving::ExportSaving(QWidget *parent, std::function<QString()> suggestedFile)
+    : parent_(parent), suggestedFile_(std::move(suggestedFile)) {}
+
+QFileDialog &ExportSaving::dialog(const ExportFileType &type) {
+    QFileDialog *&dialog = dialogs_[type.dialogName];
+    if (!dialog)
+        dialog = createFileDialog(parent_, {type.dialogName, QFileDialog::AcceptSave,
+                                            type.filter + QStringLiteral(";;Alle Dateien (*)"),
+                                            type.suffix, "*." + type.suffix});
+    return *dialog;
+}
+
+void ExportSaving::save(const ExportFileType &type, std::function<QByteArray()> bytes) {
+    QFileDialog &saveDialog = dialog(type);
+    if (const QString suggested = suggestedFile_(); !suggested.isEmpty()) {
+        const QFileInfo file(suggested);
+        const QString name = file.completeBaseName() + "." + type.suffix;
+        saveDialog.selectFile(file.fileName() == suggested ? name : file.dir().filePath(name));
+    }
+    const auto path = chooseFile(saveDialog);
+    if (!path)
+        return;
+    const auto content = computeInBackground<QByteArray>(
+        parent_, QStringLiteral("Die Datei wird vorbereitet ..."), std::move(bytes));
+    if (!content)
+        return;
+    const std::span<const std::uint8_t> data(
+        reinterpret_cast<const std::uint8_t *>(content->data()),
+        static_cast<std::size_t>(content->size()));
+    if (const auto error = writeWholeFile(*path, data))
+        showFileErrorBox(parent_, *error);
+}
+
+} // namespace zygora

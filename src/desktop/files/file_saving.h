@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/files/io_error_text.h"
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace zygora {
+
+// The file a save writes, as found before the writing starts.
+struct SaveTarget {
+    SaveTarget(std::string file, std::optional<struct stat> found);
+
+    std::string path;                    // symbolic links resolved
+    std::string folder;                  // the folder that holds it
+    std::string name;                    // without its folder
+    std::optional<struct stat> existing; // the plain file it replaces; none for a new file
+
+    // A new file in its place would lose something: other names of the file would keep the
+    // old content, or the file would no longer belong to its owner.
+    bool mustKeepItsPlace() const;
+};
+
+// Writes a complete, synced new file beside the target and puts it in the target's place in
+// one step; any failure leaves the target as it was. Where the folder refuses the new file,
+// an existing target is written in place instead.
+std::optional<IoError> replaceFile(const SaveTarget &target, std::span<const std::uint8_t> bytes);
+
+// Writes the existing target in place, after making room for every byte. Should the writing
+// fail all the same, the old content (of a file up to a megabyte) is written back.
+std::optional<IoError> overwriteFile(const SaveTarget &target, std::span<const std::uint8_t> bytes);
+
+} // namespace zygora

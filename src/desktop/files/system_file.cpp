@@ -1,0 +1,89 @@
+#include "desktop/files/system_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zygora {
+namespace {
+
+std::variant<std::vector<std::uint8_t>, IoError> readStart(int descriptor, std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    std::size_t count = 0;
+    while (count < size) {
+        const ssize_t read = ::read(descriptor, bytes.data() + count, size - count);
+        if (read == 0)
+            break;
+        if (read > 0) {
+            count += static_cast<std::size_t>(read);
+            continue;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) // it would wait for a writer
+            return IoError{IoErrorKind::NotARegularFile, errno};
+        return lastSystemError();
+    }
+    bytes.resize(count);
+    return bytes;
+}
+
+std::optional<IoError> writeStart(int descriptor, std::span<const std::uint8_t> bytes) {
+    std::size_t count = 0;
+    while (count < bytes.size()) {
+        const ssize_t written = ::pwrite(descriptor, bytes.data() + count, bytes.size() - count,
+                                         static_cast<off_t>(count));
+        if (written > 0) {
+            count += static_cast<std::size_t>(written);
+            continue;
+        }
+        if (written == 0)
+            return IoError{IoErrorKind::DiskFull, 0};
+        if (errno != EINTR)
+            return lastSystemError();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+IoError lastSystemError() {
+    return ioErrorFromSystemError(errno);
+}
+
+std::optional<IoError> checkPlainFile(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return lastSystemError();
+    if (S_ISDIR(status.st_mode))
+        return IoError{IoErrorKind::AccessDenied, EISDIR};
+    if (!S_ISREG(status.st_mode))
+        return IoError{IoErrorKind::NotARegularFile, 0};
+    return std::nullopt;
+}
+
+std::variant<std::vector<std::uint8_t>, IoError> readPlainFileStart(const char *path,
+                                                                    std::size_t size) {
+    FileDescriptor file(::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.isOpen())
+        return lastSystemError();
+    if (auto failure = checkPlainFile(file.get()))
+        return *failure;
+    auto read = readStart(file.get(), size);
+    if (!file.close() && std::holds_alternative<std::vector<std::uint8_t>>(read))
+        return lastSystemError();
+    return read;
+}
+
+std::optional<IoError> writeWholeAndClose(FileDescriptor &file,
+                                          std::span<const std::uint8_t> bytes) {
+    if (auto failure = writeStart(file.get(), bytes))
+        return failure;
+    if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0 ||
+        ::fdatasync(file.get()) != 0 || !file.close())
+        return lastSystemError();
+    return std::nullopt;
+}
+
+} // namespace zygora

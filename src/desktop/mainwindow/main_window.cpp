@@ -1,0 +1,278 @@
+#include "desktop/mainwindow/main_window.h"
+
+#include "core/charts/picture_size.h"
+#include "core/status/status_bar_summary.h"
+#include "core/text/version.h"
+#include "desktop/appearance/chart_style_dialog.h"
+#include "desktop/export/picture_menu.h"
+#include "desktop/export/table_menu.h"
+#include "desktop/info/info_dialog.h"
+#include "desktop/mainwindow/picture_box.h"
+#include "desktop/mainwindow/tool_button_icons.h"
+#include "desktop/startvalues/start_value_dialog.h"
+#include "desktop/tables/allele_table_window.h"
+#include "desktop/tables/genotype_table_window.h"
+#include "desktop/widgets/frame_placement.h"
+#include "desktop/widgets/qt_text.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+QAction *addItem(QMenu *menu, const char *name, const QString &caption) {
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction *addSeparator(QMenu *menu, const char *name) {
+    QAction *separator = menu->addSeparator();
+    separator->setObjectName(name);
+    return separator;
+}
+
+QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption) {
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+}
+
+} // namespace
+
+TForm1::TForm1(zygora::DrawSource driftDraws, QWidget *parent)
+    : QMainWindow(parent), driftDraws_(std::move(driftDraws)), canvas_(QSize(1, 1)) {
+    setObjectName("Form1");
+    setWindowTitle("  Zygora " + qText(zygora::programVersion));
+    create(); // where the platform knows the frame before the window shows, it counts at once
+    placeFrame(*this, {QPoint(4, 6), QSize(792, 550)});
+    setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(new QWidget(this));
+    createMenu();
+    createToolBar();
+    createPicture();
+    createStatusBar();
+    nameControlsForScreenReaders();
+    FormCreate();
+
+    dia_zygora1 = new Tdia_zygora1(runState_, this);
+    Tab1 = new TTab1(this);
+    Tab2 = new TTab2(runState_.mode, this);
+    dia_zygora2 = new Tdia_zygora2(this);
+    Einstellungen = new TEinstellungen(chartStyle_, runState_.mode, this);
+    connect(dia_zygora1, &Tdia_zygora1::driftConfirmed, SpeedButton8, &QToolButton::setEnabled);
+
+    const auto startValueFile = [this] { return startValueFile_; };
+    new zygora::TableMenu(*Tab1, zygora::TableKind::Allele, runState_, startValueFile);
+    new zygora::TableMenu(*Tab2, zygora::TableKind::Genotype, runState_, startValueFile);
+}
+
+void TForm1::createMenu() {
+    QMenuBar *bar = menuBar();
+    bar->setObjectName("MainMenu1");
+
+    Datei1 = addMenu(bar, "Datei1", "Datei");
+    StartwerteLaden1 = addItem(Datei1, "StartwerteLaden1", "Startwerte Laden ...        <F3>");
+    StartwerteSpeichern1 =
+        addItem(Datei1, "StartwerteSpeichern1", "Startwerte Speichern ...  <F2>");
+    N2 = addSeparator(Datei1, "N2");
+    Ende1 = addItem(Datei1, "Ende1", "Ende                                <ESC>");
+
+    Startwerte1 = addMenu(bar, "Startwerte1", "Startwerte");
+    Eingabe1 = addItem(Startwerte1, "Eingabe1", "Eingabe ...    <F10>");
+
+    Erbgang1 = addMenu(bar, "Erbgang1", "Erbgang");
+    Dominantrezessiv1 = addItem(Erbgang1, "Dominantrezessiv1", "Dominant-rezessiv AA, Aa, aa");
+    Intermedir1 = addItem(Erbgang1, "Intermedir1", "Intermediär AA, AB, BB");
+    // Checked like "Hilfslinien"; choosing an item checks it and clears the other (setMode).
+    for (QAction *mode : {Dominantrezessiv1, Intermedir1})
+        mode->setCheckable(true);
+    Dominantrezessiv1->setChecked(true);
+
+    Tabellen1 = addMenu(bar, "Tabellen1", "Tabellen");
+    Allelfrequenzen1 = addItem(Tabellen1, "Allelfrequenzen1", "Allelfrequenzen");
+    Genotypfrequenzen1 = addItem(Tabellen1, "Genotypfrequenzen1", "Genotypfrequenzen");
+
+    Grafik1 = addMenu(bar, "Grafik1", "Grafik");
+    GrafikAllelfrequenzen2 = addItem(Grafik1, "GrafikAllelfrequenzen2", "Allelfrequenzen");
+    GrafikGenotypfrequenzen2 = addItem(Grafik1, "GrafikGenotypfrequenzen2", "Genotypfrequenzen");
+    for (QAction *result :
+         {Allelfrequenzen1, Genotypfrequenzen1, GrafikAllelfrequenzen2, GrafikGenotypfrequenzen2})
+        result->setEnabled(false);
+
+    Einstellungen1 = addMenu(bar, "Einstellungen1", "Einstellungen");
+    Schaubilder1 = addItem(Einstellungen1, "Schaubilder1", "Schaubilder Farbe, Strichbreite ...");
+    N3 = addSeparator(Einstellungen1, "N3");
+    Laden1 = addItem(Einstellungen1, "Laden1", "Laden ...");
+    Speichern1 = addItem(Einstellungen1, "Speichern1", "Speichern ...");
+    N4 = addSeparator(Einstellungen1, "N4");
+    Symbolleiste1 = addItem(Einstellungen1, "Symbolleiste1", "Symbolleiste");
+    Hilfslinien1 = addItem(Einstellungen1, "Hilfslinien1", "Hilfslinien");
+    for (QAction *toggle : {Symbolleiste1, Hilfslinien1}) {
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+    }
+
+    N1 = addMenu(bar, "N1", "?");
+    Info1 = addItem(N1, "Info1", "Info ...");
+
+    connect(StartwerteLaden1, &QAction::triggered, this, &TForm1::StartwerteLaden1Click);
+    connect(StartwerteSpeichern1, &QAction::triggered, this, &TForm1::StartwerteSpeichern1Click);
+    connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
+    connect(Eingabe1, &QAction::triggered, this, &TForm1::Eingabe1Click);
+    connect(Dominantrezessiv1, &QAction::triggered, this, &TForm1::Dominantrezessiv1Click);
+    connect(Intermedir1, &QAction::triggered, this, &TForm1::Intermedir1Click);
+    connect(Allelfrequenzen1, &QAction::triggered, this, &TForm1::Allelfrequenzen1Click);
+    connect(Genotypfrequenzen1, &QAction::triggered, this, &TForm1::Genotypfrequenzen1Click);
+    connect(GrafikAllelfrequenzen2, &QAction::triggered, this,
+            &TForm1::GrafikAllelfrequenzen2Click);
+    connect(GrafikGenotypfrequenzen2, &QAction::triggered, this,
+            &TForm1::GrafikGenotypfrequenzen2Click);
+    connect(Schaubilder1, &QAction::triggered, this, &TForm1::Schaubilder1Click);
+    connect(Laden1, &QAction::triggered, this, &TForm1::Laden1Click);
+    connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
+    connect(Symbolleiste1, &QAction::triggered, this, &TForm1::Symbolleiste1Click);
+    connect(Hilfslinien1, &QAction::triggered, this, &TForm1::Hilfslinien1Click);
+    connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
+}
+
+void TForm1::createToolBar() {
+    struct ToolButton {
+        QToolButton *&button;
+        const char *name;
+        const char *hint;
+        ToolPicture picture;
+        void (TForm1::*command)();
+        bool enabled;
+    };
+    const ToolButton buttons[] = {
+        {SpeedButton1, "SpeedButton1", "Startwerte laden", ToolPicture::LoadStartValues,
+         &TForm1::StartwerteLaden1Click, true},
+        {SpeedButton2, "SpeedButton2", "Startwerte speichern", ToolPicture::SaveStartValues,
+         &TForm1::StartwerteSpeichern1Click, false},
+        {SpeedButton3, "SpeedButton3", "Startwerte eingeben", ToolPicture::EnterStartValues,
+         &TForm1::Eingabe1Click, true},
+        {SpeedButton4, "SpeedButton4", "Tabelle rel. Allelfrequenzen", ToolPicture::AlleleTable,
+         &TForm1::Allelfrequenzen1Click, false},
+        {SpeedButton5, "SpeedButton5", "Tabelle Genotypfrequenzen", ToolPicture::GenotypeTable,
+         &TForm1::Genotypfrequenzen1Click, false},
+        {SpeedButton6, "SpeedButton6", "Grafik rel. Allelfrequenzen", ToolPicture::AlleleChart,
+         &TForm1::GrafikAllelfrequenzen2Click, false},
+        {SpeedButton7, "SpeedButton7", "Grafik rel. Genotypfrequenzen", ToolPicture::GenotypeChart,
+         &TForm1::GrafikGenotypfrequenzen2Click, false},
+        {SpeedButton8, "SpeedButton8", "Neue Berechnung", ToolPicture::NewCalculation,
+         &TForm1::SpeedButton8Click, false},
+    };
+
+    Panel1 = new QFrame(centralWidget());
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(1, 0, 193, 25);
+    int x = 0;
+    for (const ToolButton &tool : buttons) {
+        auto *button = new QToolButton(Panel1);
+        button->setObjectName(tool.name);
+        button->setToolTip(tool.hint);
+        button->setIcon(toolButtonIcon(tool.picture));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setGeometry(x, 0, 25, 25);
+        button->setEnabled(tool.enabled);
+        connect(button, &QToolButton::clicked, this, tool.command);
+        tool.button = button;
+        x += 24;
+    }
+
+    Label1 = new QLabel("Neue Berechnung", centralWidget());
+    Label1->setObjectName("Label1");
+    QFont noticeFont = Label1->font();
+    noticeFont.setPointSize(8);
+    noticeFont.setBold(true);
+    Label1->setFont(noticeFont);
+    QPalette purple = Label1->palette();
+    purple.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x80));
+    Label1->setPalette(purple);
+    Label1->setGeometry(340, 8, 120, 16);
+    Label1->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(700);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+void TForm1::createPicture() {
+    Panel2 = new QFrame(centralWidget());
+    Panel2->setObjectName("Panel2");
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setLineWidth(2);
+    Panel2->move(32, 32);
+    Image1 = new PictureBox(canvas_.image(), Panel2);
+    Image1->setObjectName("Image1");
+    Image1->move(2, 2);
+    connect(Image1, &PictureBox::clicked, this, &TForm1::GrafikAllelfrequenzen2Click);
+    connect(Image1, &PictureBox::doubleClicked, this, &TForm1::GrafikGenotypfrequenzen2Click);
+
+    pictureMenu_ = new zygora::PictureMenu(
+        *Image1, canvas_, {[this] { return resultsExist(); }, [this] { return startValueFile_; }},
+        this);
+    connect(pictureMenu_->driftFreeRunEntry(), &QAction::triggered, this,
+            &TForm1::GrafikAllelfrequenzen2Click);
+    auto *experiment = new QAction(QStringLiteral("Versuchsreihe ..."), this);
+    experiment->setObjectName("Versuchsreihe1");
+    connect(experiment, &QAction::triggered, this, &TForm1::openExperiment);
+    pictureMenu_->setWindowEntry(experiment);
+}
+
+void TForm1::createStatusBar() {
+    QStatusBar *bar = statusBar();
+    bar->setObjectName("StatusBar1");
+    bar->setSizeGripEnabled(false);
+    // The panels sit side by side at their own widths, without the bar's spacing.
+    auto *row = new QWidget(bar);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // A condensed face, so that the longest captions and values fit their panels whole.
+    QFont panelFont("DejaVu Sans Condensed");
+    panelFont.setPixelSize(11);
+    row->setFont(panelFont);
+    for (std::size_t i = 0; i < zygora::statusPanels.size(); ++i) {
+        const zygora::StatusPanel &panel = zygora::statusPanels[i];
+        auto *label = new QLabel(row);
+        label->setObjectName(QString("StatusPanel%1").arg(i));
+        label->setIndent(2);
+        label->setFixedWidth(panel.width);
+        label->setFrameStyle(QFrame::Panel | (panel.raised ? QFrame::Raised : QFrame::Sunken));
+        label->setAlignment(Qt::AlignVCenter | (panel.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+        layout->addWidget(label);
+        statusPanels[i] = label;
+    }
+    layout->addStretch();
+    bar->addWidget(row, 1);
+}
+
+// Start-up state: defaults, status bar, picture area and its prompt.
+void TForm1::FormCreate() {
+    runState_ = zygora::RunState{};
+    UpdateStatusBar();
+    const QSize outer = outerSize();
+    const zygora::PictureSize picture = zygora::pictureSizeFor(outer.width(), outer.height());
+    Image1->resize(picture.width, picture.height);
+    Panel2->resize(picture.width + 4, picture.height + 4);
+    fitCanvasToPicture();
+    chartStyle_ = zygora::ChartStyle{};
+    ClearPicture();
+    canvas_.textOut(300, 200, "Startwerte eingeben!");
+    describePicture("Startwerte eingeben!");
+}
+
+QSize TForm1::outerSize() const {
+    return frameGeometry().size();
+}
