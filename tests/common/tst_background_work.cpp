@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <atomic>
 #include <chrono>
@@ -46,6 +47,40 @@ private slots:
         QCOMPARE(result, std::optional<int>(7));
         QVERIFY(!dialogSeen);
         QVERIFY(!window.findChild<QProgressDialog *>());
+    }
+
+    // A click that the window system delivers while a short work runs waits until the work has
+    // ended: the program shows the work's outcome before it reacts to anything else.
+    void inputDuringAShortWorkWaitsForItsEnd() {
+        QWidget window;
+        auto *button = new QPushButton("Los", &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool returned = false;
+        bool clickedBeforeReturn = false;
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, [&] {
+            ++clicks;
+            clickedBeforeReturn = !returned;
+        });
+        QTimer::singleShot(10, [&] {
+            const QPointF at = button->mapTo(&window, button->rect().center());
+            const QPointF global = window.mapToGlobal(at);
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QWindowSystemInterface::handleMouseEvent<
+                    QWindowSystemInterface::AsynchronousDelivery>(
+                    window.windowHandle(), at, global,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                    Qt::LeftButton, type);
+        });
+        const auto result = computeInBackground<int>(&window, "Rechnen", [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return 7;
+        });
+        returned = true;
+        QCOMPARE(result, std::optional<int>(7));
+        QTRY_COMPARE(clicks, 1);
+        QVERIFY(!clickedBeforeReturn);
     }
 
     // A long work shows its progress while the program's own timers go on, and its result

@@ -180,8 +180,10 @@ private slots:
         window.close();
     }
 
-    // The steps each of which fails in turn below; the log lists every call watched.
-    void watchesEveryStepOfASave_data() {
+    // The steps each of which fails in turn below, in the order a save must take them (the
+    // data written and synced before the new file takes the old one's name); the log lists
+    // every call watched.
+    void watchesEveryStepOfASaveInItsOrder_data() {
         QTest::addColumn<int>("caseIndex");
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("replacing a file")
@@ -195,15 +197,20 @@ private slots:
             << 2 << QStringList{"open",      "read",      "fallocate", "pwrite",
                                 "ftruncate", "fdatasync", "close"};
     }
-    void watchesEveryStepOfASave() {
+    void watchesEveryStepOfASaveInItsOrder() {
         QFETCH(int, caseIndex);
         QFETCH(QStringList, steps);
         if (saveCases[caseIndex].layout == Layout::OtherGroup && ::geteuid() != 0)
             QSKIP("only root may give a file to a group it is not in");
         const QStringList calls = watchedCalls(saveCases[caseIndex]);
         qInfo().noquote() << saveCases[caseIndex].name << "watched:" << calls.join(", ");
-        for (const QString &step : steps)
-            QVERIFY2(calls.contains(step), qPrintable(step + " not among " + calls.join(", ")));
+        qsizetype from = 0;
+        for (const QString &step : steps) {
+            const qsizetype at = calls.indexOf(step, from);
+            QVERIFY2(at >= 0,
+                     qPrintable(step + " not among, or before its place in, " + calls.join(", ")));
+            from = at + 1;
+        }
     }
 
     void everyFailingCallOfASaveKeepsTheOldFile_data() { addRowForEveryCall(saveCases); }

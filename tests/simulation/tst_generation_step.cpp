@@ -68,7 +68,7 @@ private slots:
         ScriptedDraws draws;
         const auto history = run(values, false, draws);
         QCOMPARE(history.frequencyA[1], 0.5);
-        QCOMPARE(history.frequencyA[2], 0.5 / 0.75);
+        QCOMPARE(history.frequencyA[2], 0.6666666666666666); // 0.5 of the 0.75 that survive
         QCOMPARE(history.countAA[2], 444);
         QCOMPARE(history.countAB[2], 444);
         QCOMPARE(history.countBB[2], 111);
@@ -98,11 +98,11 @@ private slots:
         QTest::addColumn<int>("r1");
         QTest::addColumn<int>("r2");
         QTest::addColumn<double>("expected");
-        const double scale1000 = 1.0 - (1.0 - 30.0 / 1000);
-        QTest::newRow("r2=9 raises") << 1000 << 0.5 << 9 << 9 << 0.5 + 9 * (scale1000 * 0.5 * 0.1);
-        QTest::newRow("r2=6 raises") << 1000 << 0.5 << 4 << 6 << 0.5 + 4 * (scale1000 * 0.5 * 0.1);
-        QTest::newRow("r2=5 lowers") << 1000 << 0.5 << 9 << 5 << 0.5 - 9 * (scale1000 * 0.5 * 0.1);
-        QTest::newRow("r2=0 lowers") << 1000 << 0.5 << 1 << 0 << 0.5 - 1 * (scale1000 * 0.5 * 0.1);
+        // N = 1000, p = 0.5: a tenth of the scale is 0.03 * 0.5 / 10 = 0.0015.
+        QTest::newRow("r2=9 raises") << 1000 << 0.5 << 9 << 9 << 0.5135;
+        QTest::newRow("r2=6 raises") << 1000 << 0.5 << 4 << 6 << 0.506;
+        QTest::newRow("r2=5 lowers") << 1000 << 0.5 << 9 << 5 << 0.4865;
+        QTest::newRow("r2=0 lowers") << 1000 << 0.5 << 1 << 0 << 0.4985;
         QTest::newRow("r1=0 keeps") << 1000 << 0.5 << 0 << 9 << 0.5;
         QTest::newRow("N=100, P=0.95 clamps to 1") << 100 << 0.95 << 9 << 9 << 1.0;
         QTest::newRow("N=20, P=0.5 clamps to 0") << 20 << 0.5 << 9 << 0 << 0.0;

@@ -18,16 +18,9 @@ QMargins knownFrame(const QWidget &window) {
 }
 
 void place(QWidget &window, const FramePlacement &placement, const QMargins &frame) {
-    const QRect screen = window.screen()->availableGeometry();
-    const QSize outer =
-        placement.outerSize.value_or(window.size().grownBy(frame)).boundedTo(screen.size());
-    QRect outline(QPoint(), outer);
-    if (placement.topLeft)
-        outline.moveTopLeft(*placement.topLeft);
-    else
-        outline.moveCenter(screen.center());
-    outline.moveLeft(std::clamp(outline.left(), screen.left(), screen.right() + 1 - outer.width()));
-    outline.moveTop(std::clamp(outline.top(), screen.top(), screen.bottom() + 1 - outer.height()));
+    const QRect outline = placedOutline(window.screen()->availableGeometry(), placement,
+                                        window.size().grownBy(frame));
+    const QSize outer = outline.size();
     // Once the frame is known, the client is placed within it; before, the window system is
     // asked to put the frame's corner there.
     if (frame.isNull()) {
@@ -97,6 +90,18 @@ private:
 };
 
 } // namespace
+
+QRect placedOutline(const QRect &screen, const FramePlacement &placement, QSize currentOuter) {
+    const QSize outer = placement.outerSize.value_or(currentOuter).boundedTo(screen.size());
+    QRect outline(QPoint(), outer);
+    if (placement.topLeft)
+        outline.moveTopLeft(*placement.topLeft);
+    else
+        outline.moveCenter(screen.center());
+    outline.moveLeft(std::clamp(outline.left(), screen.left(), screen.right() + 1 - outer.width()));
+    outline.moveTop(std::clamp(outline.top(), screen.top(), screen.bottom() + 1 - outer.height()));
+    return outline;
+}
 
 void placeFrame(QWidget &window, FramePlacement placement) {
     const QMargins frame = knownFrame(window);
