@@ -7,6 +7,7 @@
 #include "desktop/export/picture_menu.h"
 #include "desktop/export/table_menu.h"
 #include "desktop/info/info_dialog.h"
+#include "desktop/mainwindow/command_button.h"
 #include "desktop/mainwindow/picture_box.h"
 #include "desktop/mainwindow/tool_button_icons.h"
 #include "desktop/startvalues/start_value_dialog.h"
@@ -67,7 +68,8 @@ TForm1::TForm1(zygora::DrawSource driftDraws, QWidget *parent)
     Tab2 = new TTab2(runState_.mode, this);
     dia_zygora2 = new Tdia_zygora2(this);
     Einstellungen = new TEinstellungen(chartStyle_, runState_.mode, this);
-    connect(dia_zygora1, &Tdia_zygora1::driftConfirmed, SpeedButton8, &QToolButton::setEnabled);
+    connect(dia_zygora1, &Tdia_zygora1::driftConfirmed, newCalculationCommand_,
+            &QAction::setEnabled);
 
     const auto startValueFile = [this] { return startValueFile_; };
     new zygora::TableMenu(*Tab1, zygora::TableKind::Allele, runState_, startValueFile);
@@ -144,31 +146,39 @@ void TForm1::createMenu() {
 }
 
 void TForm1::createToolBar() {
+    // Saving the start values waits for a first run on the tool bar only, and a new calculation
+    // has no menu item: these two buttons have commands of their own.
+    saveStartValuesCommand_ = new QAction(this);
+    connect(saveStartValuesCommand_, &QAction::triggered, this, &TForm1::StartwerteSpeichern1Click);
+    newCalculationCommand_ = new QAction(this);
+    connect(newCalculationCommand_, &QAction::triggered, this, &TForm1::SpeedButton8Click);
+    for (QAction *waiting : {saveStartValuesCommand_, newCalculationCommand_})
+        waiting->setEnabled(false);
+
     struct ToolButton {
         QToolButton *&button;
         const char *name;
         const char *hint;
         ToolPicture picture;
-        void (TForm1::*command)();
-        bool enabled;
+        QAction *command;
     };
     const ToolButton buttons[] = {
         {SpeedButton1, "SpeedButton1", "Startwerte laden", ToolPicture::LoadStartValues,
-         &TForm1::StartwerteLaden1Click, true},
+         StartwerteLaden1},
         {SpeedButton2, "SpeedButton2", "Startwerte speichern", ToolPicture::SaveStartValues,
-         &TForm1::StartwerteSpeichern1Click, false},
+         saveStartValuesCommand_},
         {SpeedButton3, "SpeedButton3", "Startwerte eingeben", ToolPicture::EnterStartValues,
-         &TForm1::Eingabe1Click, true},
+         Eingabe1},
         {SpeedButton4, "SpeedButton4", "Tabelle rel. Allelfrequenzen", ToolPicture::AlleleTable,
-         &TForm1::Allelfrequenzen1Click, false},
+         Allelfrequenzen1},
         {SpeedButton5, "SpeedButton5", "Tabelle Genotypfrequenzen", ToolPicture::GenotypeTable,
-         &TForm1::Genotypfrequenzen1Click, false},
+         Genotypfrequenzen1},
         {SpeedButton6, "SpeedButton6", "Grafik rel. Allelfrequenzen", ToolPicture::AlleleChart,
-         &TForm1::GrafikAllelfrequenzen2Click, false},
+         GrafikAllelfrequenzen2},
         {SpeedButton7, "SpeedButton7", "Grafik rel. Genotypfrequenzen", ToolPicture::GenotypeChart,
-         &TForm1::GrafikGenotypfrequenzen2Click, false},
+         GrafikGenotypfrequenzen2},
         {SpeedButton8, "SpeedButton8", "Neue Berechnung", ToolPicture::NewCalculation,
-         &TForm1::SpeedButton8Click, false},
+         newCalculationCommand_},
     };
 
     Panel1 = new QFrame(centralWidget());
@@ -176,15 +186,12 @@ void TForm1::createToolBar() {
     Panel1->setGeometry(1, 0, 193, 25);
     int x = 0;
     for (const ToolButton &tool : buttons) {
-        auto *button = new QToolButton(Panel1);
+        auto *button =
+            new CommandButton(tool.command, toolButtonIcon(tool.picture), tool.hint, Panel1);
         button->setObjectName(tool.name);
-        button->setToolTip(tool.hint);
-        button->setIcon(toolButtonIcon(tool.picture));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(x, 0, 25, 25);
-        button->setEnabled(tool.enabled);
-        connect(button, &QToolButton::clicked, this, tool.command);
         tool.button = button;
         x += 24;
     }

@@ -122,16 +122,28 @@ private:
     void describePicture(std::string_view description);
     void describeChart(zygora::ChartKind kind);
 
+    // The menu bar: Datei1 (files, Ende), Startwerte1 (Eingabe), Erbgang1 (the two modes),
+    // Tabellen1 and Grafik1 (tables and charts of the run), Einstellungen1 (chart style, tool
+    // bar, guide lines) and N1 ("?", Info). N2, N3 and N4 are separators.
     QMenu *Datei1, *Startwerte1, *Erbgang1, *Tabellen1, *Grafik1, *Einstellungen1, *N1;
     QAction *StartwerteLaden1, *StartwerteSpeichern1, *N2, *Ende1, *Eingabe1;
     QAction *Dominantrezessiv1, *Intermedir1, *Allelfrequenzen1, *Genotypfrequenzen1;
     QAction *GrafikAllelfrequenzen2, *GrafikGenotypfrequenzen2, *Schaubilder1, *N3, *Laden1;
     QAction *Speichern1, *N4, *Symbolleiste1, *Hilfslinien1, *Info1;
+    // The tool buttons' own commands: saving start values from the tool bar, a new
+    // calculation with the same start values (F9).
+    QAction *saveStartValuesCommand_ = nullptr;
+    QAction *newCalculationCommand_ = nullptr;
+    // The tool bar (Panel1) with its buttons, left to right: load, save and enter start values,
+    // allele and genotype table, allele and genotype chart, new calculation.
     QFrame *Panel1;
     QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5,
         *SpeedButton6, *SpeedButton7, *SpeedButton8;
+    // "Neue Berechnung" beside the tool bar while a new calculation is shown; Timer1 hides it
+    // after 0.7 s.
     QLabel *Label1;
     QTimer *Timer1;
+    // The sunken frame (Panel2) around the picture (Image1) that shows the charts.
     QFrame *Panel2;
     PictureBox *Image1;
     std::array<QLabel *, zygora::statusPanelCount> statusPanels{};

@@ -57,13 +57,10 @@ void TForm1::UpdateStatusBar() {
 }
 
 void TForm1::EnableResultCommands() {
-    for (QAction *item :
-         {Genotypfrequenzen1, Allelfrequenzen1, GrafikGenotypfrequenzen2, GrafikAllelfrequenzen2})
-        item->setEnabled(true);
-    for (QToolButton *button :
-         {SpeedButton2, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7})
-        button->setEnabled(true);
-    SpeedButton8->setEnabled(dia_zygora1->driftSwitch());
+    for (QAction *command : {Genotypfrequenzen1, Allelfrequenzen1, GrafikGenotypfrequenzen2,
+                             GrafikAllelfrequenzen2, saveStartValuesCommand_})
+        command->setEnabled(true);
+    newCalculationCommand_->setEnabled(dia_zygora1->driftSwitch());
     ClearPicture();
 }
 
