@@ -22,6 +22,8 @@ private:
     void Label4DblClick();
     void Timer1Timer();
 
+    // The date, hidden until a double-click on the dedication (Label4) shows it for a while
+    // (Timer1).
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
     QPushButton *OKButton = nullptr;

@@ -60,6 +60,14 @@ private:
     // start_value_dialog_accessibility.cpp
     void describeBarsForScreenReaders();
 
+    // The box around the rows. Each row has a caption, a scroll bar and the value beside it:
+    // population size (Label1, ScrollBar1, Label3, which jumps on a click or double-click) with
+    // the drift switch (CheckBox1) below; start frequency (Label2, ScrollBar2) with q (Label6,
+    // Label7) and p (Label4, Label5); generations (Label8, ScrollBar3, Label9, jumping like
+    // Label3); the mode's name (Label23, Label24); the two mutation rates (Label10, ScrollBar4,
+    // Label11; Label12, ScrollBar5, Label13); the three fitness values (Label14, ScrollBar6,
+    // Label15; Label16, ScrollBar7, Label17; Label18, ScrollBar8, Label19); the generation
+    // selection starts in (Label20, ScrollBar9, Label21).
     QFrame *Bevel1;
     QLabel *Label1, *Label2, *Label4, *Label5, *Label6, *Label7, *Label8;
     QLabel *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17;

@@ -16,5 +16,5 @@ public:
     void AddLine(std::int32_t generation, double frequencyA);
 
 private:
-    QFrame *Bevel1;
+    QFrame *Bevel1; // the sunken box around heading and list
 };

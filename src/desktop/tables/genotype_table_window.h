@@ -20,7 +20,7 @@ public:
 private:
     void setHeading();
 
-    QGroupBox *GroupBox1;
+    QGroupBox *GroupBox1; // the box around heading and list
 
     const zygora::InheritanceMode &mode_;
 };

@@ -32,6 +32,7 @@ private slots:
     void Button1Click();
 
 private:
+    // The heading over the columns, the list of one line per generation, "Schließen".
     QLabel *Label1;
     QListWidget *ListBox1;
     QPushButton *Button1;
