@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <utility>
 
@@ -82,7 +82,8 @@ void ChartExport::print(void (*dialog)(QWidget *, QPageLayout::Orientation, cons
     const QImage &picture = document->picture;
     const auto orientation =
         picture.width() > picture.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-    dialog(window_, orientation, [&](QPrinter &printer) { return printChart(printer, *document); });
+    dialog(window_, orientation,
+           [&](QPagedPaintDevice &pages) { return printChart(pages, *document); });
 }
 
 } // namespace zygora

@@ -8,9 +8,9 @@
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -148,12 +148,12 @@ QByteArray chartPdf(const ChartDocument &document) {
     return bytes;
 }
 
-bool printChart(QPrinter &printer, const ChartDocument &document) {
+bool printChart(QPagedPaintDevice &pages, const ChartDocument &document) {
     const ExportLayout layout = exportLayout(document);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&pages))
         return false;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF page = pages.pageLayout().paintRectPixels(pages.logicalDpiX());
     const QSizeF size(layout.size);
     const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
     painter.translate((page.width() - scale * size.width()) / 2,

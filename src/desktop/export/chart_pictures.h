@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace zygora {
 
@@ -38,6 +38,6 @@ QByteArray chartPdf(const ChartDocument &document);
 
 // The vector drawing scaled to fit the printer's page, in the middle of it; false when the
 // printer cannot be painted on.
-bool printChart(QPrinter &printer, const ChartDocument &document);
+bool printChart(QPagedPaintDevice &pages, const ChartDocument &document);
 
 } // namespace zygora

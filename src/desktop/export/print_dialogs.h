@@ -4,13 +4,14 @@
 
 #include <functional>
 
+class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
 namespace zygora {
 
-// Paints a document on a printer; false when the printer cannot be painted on.
-using PrintJob = std::function<bool(QPrinter &)>;
+// Paints a document on a printer or a PDF writer; false when it cannot be painted on.
+using PrintJob = std::function<bool(QPagedPaintDevice &)>;
 
 // Qt's print dialog ("PrintDialog"), then the job on the printer chosen there. Nothing happens
 // when the user cancels; a failure shows the program's error box.
@@ -18,5 +19,10 @@ void printWithDialog(QWidget *parent, QPageLayout::Orientation orientation, cons
 
 // Qt's print preview ("PrintPreview"), which shows the job's pages and prints them on request.
 void previewPrint(QWidget *parent, QPageLayout::Orientation orientation, const PrintJob &job);
+
+// The job on a printer chosen in a print dialog. A printer that prints into a PDF file gets
+// the whole document made in memory first, then written through the program's safe file layer,
+// so that a failure leaves an existing file as it was. A failure shows the program's error box.
+void printOnChosenPrinter(QWidget *parent, QPrinter &printer, const PrintJob &job);
 
 } // namespace zygora

@@ -92,21 +92,22 @@ QString TableMenu::documentHtml() const {
     return html + QStringLiteral("</table>");
 }
 
-bool TableMenu::printTable(QPrinter &printer) const {
+bool TableMenu::printTable(QPagedPaintDevice &pages) const {
     QTextDocument document;
     document.setHtml(documentHtml());
-    document.print(&printer);
-    return printer.printerState() != QPrinter::Error;
+    document.print(&pages);
+    const auto *printer = dynamic_cast<const QPrinter *>(&pages);
+    return printer == nullptr || printer->printerState() != QPrinter::Error;
 }
 
 void TableMenu::printWithDialog() {
     zygora::printWithDialog(&window_, QPageLayout::Portrait,
-                            [this](QPrinter &printer) { return printTable(printer); });
+                            [this](QPagedPaintDevice &pages) { return printTable(pages); });
 }
 
 void TableMenu::previewPrint() {
     zygora::previewPrint(&window_, QPageLayout::Portrait,
-                         [this](QPrinter &printer) { return printTable(printer); });
+                         [this](QPagedPaintDevice &pages) { return printTable(pages); });
 }
 
 } // namespace zygora

@@ -10,7 +10,7 @@
 #include <functional>
 
 class QMenu;
-class QPrinter;
+class QPagedPaintDevice;
 class TableWindow;
 
 namespace zygora {
@@ -31,7 +31,7 @@ public:
     // The table as text for a spreadsheet in the given format.
     QString spreadsheetText(const SpreadsheetFormat &format) const;
     // The table as printed pages; false when the printer cannot be painted on.
-    bool printTable(QPrinter &printer) const;
+    bool printTable(QPagedPaintDevice &pages) const;
 
 public slots:
     void copyTable();
