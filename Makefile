@@ -16,7 +16,7 @@ CMAKE_OPTIONS ?=
 FORMATTED   := $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
 .PHONY: all deps configure build run test accessibility-test package screenshot bench fuzz sanitize \
-        monkey check-format
+        monkey check-format check-core
 
 all: build
 
@@ -102,6 +102,10 @@ fuzz:
 	    fi; \
 	    grep -E '^Done' $$log; \
 	done
+
+# The core alone, without Qt, built with g++ and clang and compiled by em++.
+check-core:
+	@tools/check-core-portable
 
 # Every tracked source formatted as the project's .clang-format says.
 check-format:
