@@ -1,8 +1,7 @@
 #include "core/experiment/experiment_export.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
+#include "core/text/number_text.h"
+
 #include <initializer_list>
 #include <string_view>
 
@@ -10,12 +9,7 @@ namespace zygora {
 namespace {
 
 std::string numberText(double value, char decimalSign) {
-    std::array<char, 400> buffer{};
-    const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed)
-            .ptr;
-    std::replace(buffer.data(), end, '.', decimalSign);
-    return {buffer.data(), end};
+    return shortestFixedText(value, std::string_view(&decimalSign, 1));
 }
 
 std::string_view outcomeText(PopulationOutcome outcome) {
