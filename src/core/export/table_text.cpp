@@ -85,4 +85,11 @@ std::string delimitedText(const TableCells &cells, std::string_view separator) {
     return text;
 }
 
+std::string spreadsheetText(TableKind kind, const GenerationHistory &history, int generationCount,
+                            InheritanceMode mode, const SpreadsheetFormat &format) {
+    return delimitedText(
+        tableCells(kind, history, generationCount, mode, {format.decimalSign, NumberStyle::exact}),
+        format.separator);
+}
+
 } // namespace zygora
