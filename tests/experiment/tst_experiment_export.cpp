@@ -56,8 +56,8 @@ private slots:
         const ExperimentResult result = smallPopulations(model);
         QVERIFY(result.finalGeneration().fixedCount > 0 || result.finalGeneration().lostCount > 0);
 
-        const QString text =
-            QString::fromStdString(experimentTables(result, {decimalSign, separator}));
+        const QString text = QString::fromStdString(
+            experimentTables(result, {std::string(1, separator), std::string(1, decimalSign)}));
         QVERIFY(text.endsWith('\n'));
         const QStringList lines = text.chopped(1).split('\n');
         const auto generations = static_cast<qsizetype>(result.generations.size());

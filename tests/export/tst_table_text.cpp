@@ -148,6 +148,37 @@ private slots:
                  std::size_t{2});
     }
 
+    void spreadsheetTextWritesTheFormat_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("decimalSign");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German CSV") << ";"
+                                    << ","
+                                    << "Generation;p;q\n0;0,25;0,75\n1;0,1;0,9\n"
+                                       "2;0,3333333333333333;0,6666666666666667\n";
+        QTest::newRow("German clipboard") << "\t"
+                                          << ","
+                                          << "Generation\tp\tq\n0\t0,25\t0,75\n1\t0,1\t0,9\n"
+                                             "2\t0,3333333333333333\t0,6666666666666667\n";
+        QTest::newRow("English CSV") << ","
+                                     << "."
+                                     << "Generation,p,q\n0,0.25,0.75\n1,0.1,0.9\n"
+                                        "2,0.3333333333333333,0.6666666666666667\n";
+    }
+    void spreadsheetTextWritesTheFormat() {
+        QFETCH(QString, separator);
+        QFETCH(QString, decimalSign);
+        QFETCH(QString, text);
+        GenerationHistory history;
+        history.frequencyA[0] = 0.25;
+        history.frequencyA[1] = 0.1;
+        history.frequencyA[2] = 1.0 / 3;
+        const SpreadsheetFormat format{separator.toStdString(), decimalSign.toStdString()};
+        QCOMPARE(QString::fromStdString(spreadsheetText(
+                     TableKind::Allele, history, 2, InheritanceMode::DominantRecessive, format)),
+                 text);
+    }
+
     void cellsHoldingTheSeparatorAreQuoted_data() {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("written");

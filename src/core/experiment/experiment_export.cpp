@@ -1,22 +1,12 @@
 #include "core/experiment/experiment_export.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
+#include "core/text/number_text.h"
+
 #include <initializer_list>
 #include <string_view>
 
 namespace zygora {
 namespace {
-
-std::string numberText(double value, char decimalSign) {
-    std::array<char, 400> buffer{};
-    const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed)
-            .ptr;
-    std::replace(buffer.data(), end, '.', decimalSign);
-    return {buffer.data(), end};
-}
 
 std::string_view outcomeText(PopulationOutcome outcome) {
     switch (outcome) {
@@ -30,7 +20,8 @@ std::string_view outcomeText(PopulationOutcome outcome) {
     return "gemischt";
 }
 
-void appendLine(std::string &text, std::initializer_list<std::string_view> fields, char separator) {
+void appendLine(std::string &text, std::initializer_list<std::string_view> fields,
+                std::string_view separator) {
     bool first = true;
     for (const std::string_view field : fields) {
         if (!first)
@@ -43,16 +34,16 @@ void appendLine(std::string &text, std::initializer_list<std::string_view> field
 
 } // namespace
 
-std::string experimentTables(const ExperimentResult &result, TableFormat format) {
-    const char separator = format.separator;
+std::string experimentTables(const ExperimentResult &result, const SpreadsheetFormat &format) {
+    const std::string_view separator = format.separator;
     std::string text;
     appendLine(text, {"Generation", "Mittleres p", "Mittleres 2pq", "Fixiert", "Verloren"},
                separator);
     for (std::size_t g = 0; g < result.generations.size(); ++g) {
         const GenerationSummary &summary = result.generations[g];
         appendLine(text,
-                   {std::to_string(g), numberText(summary.meanFrequency, format.decimalSign),
-                    numberText(summary.meanHeterozygosity, format.decimalSign),
+                   {std::to_string(g), shortestFixedText(summary.meanFrequency, format.decimalSign),
+                    shortestFixedText(summary.meanHeterozygosity, format.decimalSign),
                     std::to_string(summary.fixedCount), std::to_string(summary.lostCount)},
                    separator);
     }
@@ -62,7 +53,8 @@ std::string experimentTables(const ExperimentResult &result, TableFormat format)
     for (std::size_t i = 0; i < result.populations.size(); ++i) {
         const PopulationEnd &end = result.populations[i];
         appendLine(text,
-                   {std::to_string(i + 1), numberText(end.finalFrequency, format.decimalSign),
+                   {std::to_string(i + 1),
+                    shortestFixedText(end.finalFrequency, format.decimalSign),
                     outcomeText(end.outcome),
                     end.absorbedSince ? std::to_string(*end.absorbedSince) : std::string()},
                    separator);

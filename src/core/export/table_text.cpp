@@ -3,29 +3,16 @@
 #include "core/text/number_text.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstddef>
 
 namespace zygora {
 
 namespace {
 
-// The shortest text without exponent that reads back as `value`.
-std::string exactText(double value) {
-    std::array<char, 512> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed);
-    return {buffer.data(), result.ptr};
-}
-
 std::string numberText(double value, const NumberStyle &numbers) {
-    std::string text = numbers.decimals == NumberStyle::exact ? exactText(value)
-                                                              : fixedText(value, numbers.decimals);
-    const std::size_t point = text.find('.');
-    if (point != std::string::npos)
-        text.replace(point, 1, numbers.decimalSign);
-    return text;
+    return numbers.decimals == NumberStyle::exact
+               ? shortestFixedText(value, numbers.decimalSign)
+               : fixedText(value, numbers.decimals, numbers.decimalSign);
 }
 
 // "h(AA)": the relative frequency of a genotype, as the chart's legend names it.
@@ -96,6 +83,13 @@ std::string delimitedText(const TableCells &cells, std::string_view separator) {
         text += '\n';
     }
     return text;
+}
+
+std::string spreadsheetText(TableKind kind, const GenerationHistory &history, int generationCount,
+                            InheritanceMode mode, const SpreadsheetFormat &format) {
+    return delimitedText(
+        tableCells(kind, history, generationCount, mode, {format.decimalSign, NumberStyle::exact}),
+        format.separator);
 }
 
 } // namespace zygora

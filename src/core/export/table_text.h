@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/simulation/run_state.h"
+#include "core/text/spreadsheet_format.h"
 
 #include <string>
 #include <string_view>
@@ -32,5 +33,10 @@ TableCells tableCells(TableKind kind, const GenerationHistory &history, int gene
 // A cell holding the separator, a double quote or a line break is put in double quotes, with
 // its quotes doubled.
 std::string delimitedText(const TableCells &cells, std::string_view separator);
+
+// The run's table for a spreadsheet in `format`: the cells of `tableCells`, every frequency with
+// as many digits as it takes to read the same double back.
+std::string spreadsheetText(TableKind kind, const GenerationHistory &history, int generationCount,
+                            InheritanceMode mode, const SpreadsheetFormat &format);
 
 } // namespace zygora

@@ -61,13 +61,6 @@ public:
     }
 };
 
-// The main window's spreadsheet format for the experiment's tables, which write numbers with a
-// decimal comma or point.
-TableFormat tableFormat(const SpreadsheetFormat &format) {
-    return {format.decimalSign == QStringLiteral(",") ? ',' : '.',
-            format.separator.at(0).toLatin1()};
-}
-
 QLabel *wrappedLabel(const QString &name, const QString &text, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -340,13 +333,13 @@ void ExperimentWindow::showOutcome(const ExperimentOutcome &outcome) {
 
 void ExperimentWindow::CopyClick() {
     QGuiApplication::clipboard()->setText(
-        qText(experimentTables(*result_, tableFormat(clipboardFormat(QLocale())))));
+        qText(experimentTables(*result_, clipboardFormat(QLocale()))));
 }
 
 void ExperimentWindow::SaveCsvClick() {
     if (!result_)
         return;
-    csvSaving_.save(csvFile, [result = result_, format = tableFormat(csvFormat(QLocale()))] {
+    csvSaving_.save(csvFile, [result = result_, format = csvFormat(QLocale())] {
         return QByteArray::fromStdString(experimentTables(*result, format));
     });
 }

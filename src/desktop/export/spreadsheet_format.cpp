@@ -3,13 +3,13 @@
 namespace zygora {
 
 SpreadsheetFormat clipboardFormat(const QLocale &locale) {
-    return {QStringLiteral("\t"), locale.decimalPoint()};
+    return {"\t", locale.decimalPoint().toStdString()};
 }
 
 SpreadsheetFormat csvFormat(const QLocale &locale) {
     if (locale.decimalPoint() == QStringLiteral(","))
-        return {QStringLiteral(";"), QStringLiteral(",")};
-    return {QStringLiteral(","), QStringLiteral(".")};
+        return {";", ","};
+    return {",", "."};
 }
 
 } // namespace zygora

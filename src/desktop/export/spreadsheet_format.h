@@ -1,15 +1,10 @@
 #pragma once
 
+#include "core/text/spreadsheet_format.h"
+
 #include <QLocale>
-#include <QString>
 
 namespace zygora {
-
-// How a table is written for a spreadsheet program, so that it reads every value as a number.
-struct SpreadsheetFormat {
-    QString separator;
-    QString decimalSign;
-};
 
 // For the clipboard: cells separated by tabs, the locale's decimal sign.
 SpreadsheetFormat clipboardFormat(const QLocale &locale);

@@ -62,10 +62,8 @@ QMenu *TableMenu::createMenu(QWidget *parent) {
 }
 
 QString TableMenu::spreadsheetText(const SpreadsheetFormat &format) const {
-    const std::string decimalSign = format.decimalSign.toStdString();
-    const TableCells cells = tableCells(kind_, run_.history, run_.startValues.generationCount,
-                                        run_.mode, {decimalSign, NumberStyle::exact});
-    return qText(delimitedText(cells, format.separator.toStdString()));
+    return qText(zygora::spreadsheetText(kind_, run_.history, run_.startValues.generationCount,
+                                         run_.mode, format));
 }
 
 void TableMenu::copyTable() {
