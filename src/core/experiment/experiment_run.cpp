@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zygora {
@@ -30,6 +31,24 @@ void simulatePopulations(const ExperimentSettings &settings, std::uint64_t seed,
             curves.subspan(static_cast<std::size_t>(i) * length, length));
     }
 }
+
+// Threads that help with a run, joined when it ends. Only started where more than one thread
+// is asked for: a browser runs the whole experiment in its one worker thread.
+class HelperThreads {
+public:
+    HelperThreads() = default;
+    HelperThreads(const HelperThreads &) = delete;
+    HelperThreads &operator=(const HelperThreads &) = delete;
+    ~HelperThreads() {
+        for (std::thread &thread : threads_)
+            thread.join();
+    }
+
+    template <typename Work> void start(Work work) { threads_.emplace_back(std::move(work)); }
+
+private:
+    std::vector<std::thread> threads_;
+};
 
 } // namespace
 
@@ -70,10 +89,10 @@ std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
 
     int reported = 0;
     {
-        std::vector<std::jthread> helpers;
+        HelperThreads helpers;
         const int tasks = (total + populationsPerTask - 1) / populationsPerTask;
         for (int t = 1; t < std::min(control.threadCount, tasks); ++t)
-            helpers.emplace_back([&] {
+            helpers.start([&] {
                 while (simulateNext()) {
                 }
             });
