@@ -27,7 +27,26 @@ const QString failedCallText = "E/A-Fehler 5."; // EIO, the error every chosen c
 const QByteArray oldContent = "the old file, which no failed save may change";
 
 // What the folder holds before the command.
-enum class Layout { NoFile, OldFile, OtherGroup, TwoNames, StartValueFile, ChartStyleFile };
+enum class Layout {
+    NoFile,
+    OldFile,
+    OtherGroup,
+    TwoNames,
+    LongTwoNames,    // an old content longer than is kept in memory
+    LongSecondOwner, // an old file of another owner, longer than a few megabytes
+    StartValueFile,
+    ChartStyleFile
+};
+
+// The old content of the layout's file: of a long file, one that no new head and old tail
+// can pass for.
+QByteArray oldContentOf(Layout layout) {
+    if (layout == Layout::TwoNames)
+        return oldContent.repeated(30000); // over a megabyte
+    if (layout == Layout::LongTwoNames || layout == Layout::LongSecondOwner)
+        return oldContent.repeated(220000); // about ten megabytes
+    return oldContent;
+}
 
 struct Case {
     const char *name;
@@ -43,9 +62,14 @@ const Case saveCases[] = {
     {"replacing a chart style", FileCommand::SaveChartStyle, Layout::OldFile, "Stil.cfg"},
     {"replacing a file of another group", FileCommand::SaveStartValues, Layout::OtherGroup,
      "Versuch.zgp"},
+    {"a long file with two names", FileCommand::SaveStartValues, Layout::LongTwoNames,
+     "Versuch.zgp"},
+    {"a long chart style of another owner", FileCommand::SaveChartStyle, Layout::LongSecondOwner,
+     "Stil.cfg"},
 };
 
 const gid_t nobodysGroup = 65534;
+const uid_t nobody = 65534;
 
 const Case loadCases[] = {
     {"start values", FileCommand::LoadStartValues, Layout::StartValueFile, "Lauf.zgp"},
@@ -94,8 +118,13 @@ public:
             ::chown(encoded(path(file)).constData(), static_cast<uid_t>(-1), nobodysGroup);
             break;
         case Layout::TwoNames:
-            writeFile(path(file), oldContent);
+        case Layout::LongTwoNames:
+            writeFile(path(file), oldContentOf(layout));
             ::link(encoded(path(file)).constData(), encoded(path("Zweitname")).constData());
+            break;
+        case Layout::LongSecondOwner: // only root may give a file away
+            writeFile(path(file), oldContentOf(layout));
+            ::chown(encoded(path(file)).constData(), nobody, static_cast<gid_t>(-1));
             break;
         case Layout::StartValueFile:
             writeFile(path(file), savedStartValues());
@@ -143,11 +172,15 @@ QStringList watchedCalls(const Case &which) {
     return names;
 }
 
+bool needsRoot(Layout layout) {
+    return layout == Layout::OtherGroup || layout == Layout::LongSecondOwner;
+}
+
 void addRowForEveryCall(std::span<const Case> cases) {
     QTest::addColumn<int>("caseIndex");
     QTest::addColumn<int>("failingCall");
     for (std::size_t index = 0; index < cases.size(); ++index) {
-        if (cases[index].layout == Layout::OtherGroup && ::geteuid() != 0)
+        if (needsRoot(cases[index].layout) && ::geteuid() != 0)
             continue;
         const QStringList calls = watchedCalls(cases[index]);
         QVERIFY(!calls.isEmpty());
@@ -187,20 +220,23 @@ private slots:
         QTest::addColumn<int>("caseIndex");
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("replacing a file")
-            << 0 << QStringList{"open O_CREAT", "pwrite",    "ftruncate", "fdatasync",
-                                "close",        "renameat2", "fsync",     "unlink"};
-        QTest::newRow("a new file")
-            << 1 << QStringList{"open O_CREAT", "pwrite", "fdatasync", "close", "rename", "fsync"};
+            << 0 << QStringList{"open O_TMPFILE", "pwrite",    "ftruncate", "fdatasync", "linkat",
+                                "close",          "renameat2", "fsync",     "unlink"};
+        QTest::newRow("a new file") << 1 << QStringList{"open O_TMPFILE", "pwrite", "fdatasync",
+                                                        "linkat",         "close",  "fsync"};
         QTest::newRow("a file of another group")
-            << 4 << QStringList{"open O_CREAT", "fstat", "fchown", "fchmod", "renameat2"};
+            << 4 << QStringList{"open O_TMPFILE", "fstat", "fchown", "fchmod", "renameat2"};
         QTest::newRow("a file with two names")
             << 2 << QStringList{"open",      "read",      "fallocate", "pwrite",
                                 "ftruncate", "fdatasync", "close"};
+        QTest::newRow("a long file with two names")
+            << 5 << QStringList{"open",   "read",   "open O_TMPFILE", "pwrite", "read",
+                                "pwrite", "pwrite", "fdatasync",      "close"};
     }
     void watchesEveryStepOfASaveInItsOrder() {
         QFETCH(int, caseIndex);
         QFETCH(QStringList, steps);
-        if (saveCases[caseIndex].layout == Layout::OtherGroup && ::geteuid() != 0)
+        if (needsRoot(saveCases[caseIndex].layout) && ::geteuid() != 0)
             QSKIP("only root may give a file to a group it is not in");
         const QStringList calls = watchedCalls(saveCases[caseIndex]);
         qInfo().noquote() << saveCases[caseIndex].name << "watched:" << calls.join(", ");
@@ -218,18 +254,30 @@ private slots:
         QFETCH(int, caseIndex);
         QFETCH(int, failingCall);
         const Case &which = saveCases[caseIndex];
+        // The copy of a long old content is dropped last, once the new content is safe: a
+        // failure in closing it concerns no file.
+        const bool dropsTheCopy =
+            (which.layout == Layout::LongTwoNames || which.layout == Layout::LongSecondOwner) &&
+            failingCall == watchedCalls(which).size();
         const QStringList before = scene->prepare(which.layout, which.file);
 
         const QStringList boxes = runWatched(form(), *scene, which, failingCall);
 
         QVERIFY(file_faults::chosenCallFailed());
+        if (dropsTheCopy) {
+            QCOMPARE(boxes, QStringList{});
+            QCOMPARE(scene->names(), before);
+            QCOMPARE(fileBytes(scene->path(which.file)).size(),
+                     which.file.endsWith(".cfg") ? 52 : 44);
+            return;
+        }
         QCOMPARE(boxes, QStringList{failedCallText});
         QCOMPARE(form().windowTitle(), startCaption);
         QCOMPARE(scene->names(), before);
         if (which.layout != Layout::NoFile)
-            QCOMPARE(fileBytes(scene->path(which.file)), oldContent);
-        if (which.layout == Layout::TwoNames)
-            QCOMPARE(fileBytes(scene->path("Zweitname")), oldContent);
+            QVERIFY(fileBytes(scene->path(which.file)) == oldContentOf(which.layout));
+        if (which.layout == Layout::TwoNames || which.layout == Layout::LongTwoNames)
+            QVERIFY(fileBytes(scene->path("Zweitname")) == oldContentOf(which.layout));
     }
 
     void everyFailingCallOfALoadChangesNothing_data() { addRowForEveryCall(loadCases); }
@@ -264,7 +312,7 @@ private slots:
         QFETCH(int, error);
         QFETCH(QString, message);
         const Case &which = saveCases[caseIndex];
-        const int creation = watchedCalls(which).indexOf("open O_CREAT") + 1;
+        const int creation = watchedCalls(which).indexOf("open O_TMPFILE") + 1;
         QVERIFY(creation > 0);
         scene->prepare(which.layout, which.file);
         const QString file = scene->path(which.file);

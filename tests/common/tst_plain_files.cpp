@@ -2,6 +2,7 @@
 // the same file for its other names and its owner. Needs a system with named pipes (Linux).
 
 #include "desktop/files/binary_file.h"
+#include "desktop/files/system_file_name.h"
 
 #include "file_test_support.h"
 
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -54,6 +57,19 @@ bool make(SpecialFile kind, const QString &path, const QString &helper) {
                ::symlink(encoded(helper).constData(), encoded(path).constData()) == 0;
     }
     return false;
+}
+
+// The names in a folder as the system holds them, in byte order.
+QList<QByteArray> systemNames(const QString &folder) {
+    QList<QByteArray> names;
+    if (DIR *listing = ::opendir(encoded(folder).constData())) {
+        while (const dirent *entry = ::readdir(listing))
+            if (QByteArray(entry->d_name) != "." && QByteArray(entry->d_name) != "..")
+                names << entry->d_name;
+        ::closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace
@@ -180,6 +196,127 @@ private slots:
         QVERIFY(S_ISLNK(statusOf(path("Verweis.zgp")).st_mode));
         QCOMPARE(fileBytes(path("Ziel.zgp")), newBytes);
         QCOMPARE(names(), (QStringList{"Verweis.zgp", "Ziel.zgp"}));
+    }
+
+    // A link whose file is missing stays a link: the save creates the file it names.
+    void savesThroughALinkWhoseFileIsMissing_data() {
+        QTest::addColumn<QStringList>("links"); // pairs of link name and what it names
+        QTest::addColumn<QString>("file");
+        QTest::newRow("a link") << QStringList{"Verweis.zgp", "Ziel.zgp"} << "Ziel.zgp";
+        QTest::newRow("a chain of links")
+            << QStringList{"Verweis.zgp", "Mitte.zgp", "Mitte.zgp", "Ziel.zgp"} << "Ziel.zgp";
+        QTest::newRow("a link into a folder")
+            << QStringList{"Verweis.zgp", "Ordner/Ziel.zgp"} << "Ordner/Ziel.zgp";
+    }
+    void savesThroughALinkWhoseFileIsMissing() {
+        QFETCH(QStringList, links);
+        QFETCH(QString, file);
+        QVERIFY(QDir(dir->path()).mkdir("Ordner"));
+        for (qsizetype i = 0; i < links.size(); i += 2)
+            QVERIFY(::symlink(encoded(links[i + 1]).constData(),
+                              encoded(path(links[i])).constData()) == 0);
+
+        QCOMPARE(errorText(writeWholeFile(path("Verweis.zgp"), newContent)), QString());
+        QCOMPARE(fileBytes(path(file)), newBytes);
+        for (qsizetype i = 0; i < links.size(); i += 2)
+            QVERIFY(S_ISLNK(statusOf(path(links[i])).st_mode));
+    }
+
+    void refusesALinkThatLeadsNowhere_data() {
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("into a missing folder")
+            << QStringList{"Verweis.zgp", "Fehlt/Ziel.zgp"} << "Ungültiger Dateiname.";
+        QTest::newRow("in a circle")
+            << QStringList{"Verweis.zgp", "Kreis.zgp", "Kreis.zgp", "Verweis.zgp"}
+            << "E/A-Fehler 40.";
+    }
+    void refusesALinkThatLeadsNowhere() {
+        QFETCH(QStringList, links);
+        QFETCH(QString, message);
+        for (qsizetype i = 0; i < links.size(); i += 2)
+            QVERIFY(::symlink(encoded(links[i + 1]).constData(),
+                              encoded(path(links[i])).constData()) == 0);
+
+        QCOMPARE(errorText(writeWholeFile(path("Verweis.zgp"), newContent)), message);
+        for (qsizetype i = 0; i < links.size(); i += 2)
+            QVERIFY(S_ISLNK(statusOf(path(links[i])).st_mode));
+        QCOMPARE(names().size(), links.size() / 2);
+    }
+
+    // A save ended by a crash or a kill may have left a hidden file of the target's name; the
+    // next save of that file removes it, and nothing else.
+    void removesTemporaryFilesThatAnEarlierSaveLeft_data() {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("replacing the file") << true;
+        QTest::newRow("a new file") << false;
+    }
+    void removesTemporaryFilesThatAnEarlierSaveLeft() {
+        QFETCH(bool, existing);
+        if (existing)
+            QVERIFY(writeFile(path("Versuch.zgp"), oldBytes));
+        const QStringList kept{".Andere.zgp.0123abcd", ".Versuch.zgp.0123abcd.zgp",
+                               ".Versuch.zgp.Notizen", ".Versuch.zgp.0123abc",
+                               "Versuch.zgp.89abcdef"};
+        for (const QString &name :
+             kept + QStringList{".Versuch.zgp.0123abcd", ".Versuch.zgp.89abcdef"})
+            QVERIFY(writeFile(path(name), oldBytes));
+
+        QCOMPARE(errorText(writeWholeFile(path("Versuch.zgp"), newContent)), QString());
+        QCOMPARE(fileBytes(path("Versuch.zgp")), newBytes);
+        QStringList expected = kept + QStringList{"Versuch.zgp"};
+        expected.sort();
+        QStringList found = names();
+        found.sort();
+        QCOMPARE(found, expected);
+    }
+
+    // A name is bytes: whatever the system holds, UTF-8 or not, loads and saves.
+    void readsAndWritesAnyNameTheSystemHolds_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("UTF-8") << QByteArray("\xc3\x84rger.zgp");
+        QTest::newRow("a byte that is no UTF-8") << QByteArray("bad\xff.zgp");
+        QTest::newRow("Latin-1") << QByteArray("\xc4"
+                                               "rger \xfc"
+                                               "ber M\xfc"
+                                               "nster.zgp");
+        QTest::newRow("a cut sequence at the end") << QByteArray("Versuch\xc3");
+        QTest::newRow("an encoded surrogate") << QByteArray("\xed\xa0\x80.zgp");
+        QTest::newRow("an overlong slash") << QByteArray("a\xc0\xaf"
+                                                         "b.zgp");
+        QTest::newRow("a four-byte character") << QByteArray("\xf0\x9f\xa7\xac.zgp");
+    }
+    void readsAndWritesAnyNameTheSystemHolds() {
+        QFETCH(QByteArray, name);
+        const QByteArray systemPath = encoded(dir->path()) + "/" + name;
+        const QString file = fileNameFromSystem(systemPath);
+        QCOMPARE(systemFileName(file), systemPath);
+        const int created = ::open(systemPath.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(created >= 0 && ::write(created, oldBytes.constData(), 8) == 8);
+        ::close(created);
+
+        const auto read = readFileStart(file, 8);
+        QCOMPARE(errorText(read), QString());
+        QCOMPARE(std::get<std::vector<std::uint8_t>>(read).size(), 8u);
+        QCOMPARE(errorText(writeWholeFile(file, newContent)), QString());
+        QCOMPARE(systemNames(dir->path()), QList<QByteArray>{name});
+        QByteArray saved(64, '\0');
+        const int reopened = ::open(systemPath.constData(), O_RDONLY);
+        QVERIFY(reopened >= 0);
+        saved.resize(::read(reopened, saved.data(), saved.size()));
+        ::close(reopened);
+        QCOMPARE(saved, newBytes);
+    }
+
+    void takesTheCommandLineAsBytes() {
+        char program[] = "zygora";
+        char first[] = "bad\xff.zgp";
+        char second[] = "/tmp/\xc3\x84rger.zgp";
+        char *const arguments[] = {program, first, second};
+        const QStringList files = fileArguments(arguments);
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(systemFileName(files[0]), QByteArray(first));
+        QCOMPARE(files[1], QString::fromUtf8(second));
     }
 };
 

@@ -2,19 +2,20 @@
 
 #include "desktop/files/file_descriptor.h"
 #include "desktop/files/system_file.h"
+#include "desktop/files/temporary_file.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <random>
 #include <unistd.h>
 
 namespace zygora {
 namespace {
 
-constexpr mode_t newFileMode = 0666; // narrowed by the umask, as for every new file
-constexpr std::size_t longestRestorableFile = 1 << 20;
-constexpr int temporaryNameAttempts = 16;
+// The old content of a file written in place is kept in memory up to this length, and beyond
+// it in an unnamed copy beside the file.
+constexpr std::size_t longestContentKeptInMemory = 8 << 20;
+constexpr std::size_t copiedAtOnce = 1 << 20;
 
 // Refusals that a file written in place may not meet: the folder takes no new file, or the
 // new file cannot be given the old one's group.
@@ -27,15 +28,6 @@ bool isUnsupported(int systemError) {
     return systemError == EOPNOTSUPP || systemError == ENOSYS || systemError == EINVAL;
 }
 
-// A hidden name beside the target; at most 200 bytes of the target's name keep it within
-// the longest file name.
-std::string temporaryPathBeside(const SaveTarget &target) {
-    std::random_device random;
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(random()));
-    return target.folder + "/." + target.name.substr(0, 200) + suffix;
-}
-
 // Syncs the folder's list of names, so that the exchange of files lasts; file systems
 // that keep no such list to sync say so with EINVAL.
 std::optional<IoError> syncFolder(const FileDescriptor &folder) {
@@ -44,59 +36,57 @@ std::optional<IoError> syncFolder(const FileDescriptor &folder) {
     return std::nullopt;
 }
 
-// A new file beside the target that takes the target's place once it is complete. Unless
-// committed, it is gone again when it goes out of scope, and the target is as before.
-class Replacement {
-public:
-    explicit Replacement(const SaveTarget &target) : target_(target) {}
-    ~Replacement() { rollBack(); }
-    Replacement(const Replacement &) = delete;
-    Replacement &operator=(const Replacement &) = delete;
+std::optional<IoError> giveModeAndGroup(int descriptor, const struct stat &old) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return lastSystemError();
+    if (status.st_gid != old.st_gid &&
+        ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) != 0)
+        return lastSystemError();
+    if (::fchmod(descriptor, old.st_mode & 07777) != 0)
+        return lastSystemError();
+    return std::nullopt;
+}
 
-    // Creates the new file, with the mode and group of the file it replaces.
-    std::optional<IoError> create() {
-        for (int attempt = 0; attempt < temporaryNameAttempts && !file_.isOpen(); ++attempt) {
-            path_ = temporaryPathBeside(target_);
-            file_ = FileDescriptor(::open(
-                path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, newFileMode));
-            if (!file_.isOpen() && errno != EEXIST)
-                return lastSystemError();
-        }
-        if (!file_.isOpen())
-            return lastSystemError();
-        stage_ = Stage::Created;
-        if (!target_.existing)
+// Puts a complete new file in the target's place. The old file stays under the new file's
+// hidden name until commit(); a file system that cannot exchange two names replaces it at
+// once. Unless committed, the target is as before when this goes out of scope.
+class Exchange {
+public:
+    explicit Exchange(const SaveTarget &target) : target_(target) {}
+    ~Exchange() { rollBack(); }
+    Exchange(const Exchange &) = delete;
+    Exchange &operator=(const Exchange &) = delete;
+
+    // Gives the new file a name: the target's own for a new file, else a hidden one.
+    std::optional<IoError> name(TemporaryFile &file) {
+        if (!target_.existing) {
+            if (auto failure = file.linkAs(target_.path))
+                return failure;
+            stage_ = Stage::Added;
             return std::nullopt;
-        struct stat status {};
-        if (::fstat(file_.get(), &status) != 0)
-            return lastSystemError();
-        if (status.st_gid != target_.existing->st_gid &&
-            ::fchown(file_.get(), static_cast<uid_t>(-1), target_.existing->st_gid) != 0)
-            return lastSystemError();
-        if (::fchmod(file_.get(), target_.existing->st_mode & 07777) != 0)
-            return lastSystemError();
+        }
+        auto hidden = file.linkBeside();
+        if (const auto *failure = std::get_if<IoError>(&hidden))
+            return *failure;
+        path_ = std::get<std::string>(hidden);
+        stage_ = Stage::Named;
         return std::nullopt;
     }
 
-    std::optional<IoError> write(std::span<const std::uint8_t> bytes) {
-        return writeWholeAndClose(file_, bytes);
-    }
-
-    // Puts the new file in the target's place. The old file stays under the new file's name
-    // until commit(); a file system that cannot exchange two names replaces it at once.
     std::optional<IoError> takePlace() {
-        if (target_.existing) {
-            if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target_.path.c_str(),
-                            RENAME_EXCHANGE) == 0) {
-                stage_ = Stage::Exchanged;
-                return std::nullopt;
-            }
-            if (!isUnsupported(errno))
-                return lastSystemError();
+        if (stage_ != Stage::Named)
+            return std::nullopt;
+        if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target_.path.c_str(), RENAME_EXCHANGE) ==
+            0) {
+            stage_ = Stage::Exchanged;
+            return std::nullopt;
         }
+        if (!isUnsupported(errno))
+            return lastSystemError();
         if (::rename(path_.c_str(), target_.path.c_str()) != 0)
             return lastSystemError();
-        stage_ = target_.existing ? Stage::Committed : Stage::Added;
+        stage_ = Stage::Committed;
         return std::nullopt;
     }
 
@@ -109,14 +99,14 @@ public:
     }
 
 private:
-    enum class Stage { None, Created, Exchanged, Added, Committed };
+    enum class Stage { None, Named, Exchanged, Added, Committed };
 
     void rollBack() {
         switch (stage_) {
         case Stage::Exchanged:
             ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target_.path.c_str(), RENAME_EXCHANGE);
             [[fallthrough]];
-        case Stage::Created:
+        case Stage::Named:
             ::unlink(path_.c_str());
             break;
         case Stage::Added:
@@ -130,7 +120,6 @@ private:
 
     const SaveTarget &target_;
     std::string path_;
-    FileDescriptor file_{-1};
     Stage stage_ = Stage::None;
 };
 
@@ -140,6 +129,71 @@ std::optional<IoError> inPlaceIfRefused(const SaveTarget &target,
         return overwriteFile(target, bytes);
     return error;
 }
+
+// The whole old content of a file written in place, kept where it can be put back should the
+// writing fail.
+class OldContent {
+public:
+    // Reads the open file from its start. Where the old content cannot be kept, nothing may be
+    // written: the failure says why.
+    static std::variant<OldContent, IoError> keep(int file, const SaveTarget &target) {
+        auto head = readFrom(file, longestContentKeptInMemory + 1);
+        if (const auto *failure = std::get_if<IoError>(&head))
+            return *failure;
+        OldContent old(std::move(std::get<std::vector<std::uint8_t>>(head)));
+        if (old.bytes_.size() <= longestContentKeptInMemory)
+            return old;
+        if (auto failure = old.copy(file, target))
+            return *failure;
+        return old;
+    }
+
+    std::optional<IoError> putBack(int file) {
+        if (!copy_)
+            return writeWholeAndSync(file, bytes_);
+        off_t offset = 0;
+        for (;;) {
+            bytes_.resize(copiedAtOnce);
+            const ssize_t read = ::pread(copy_->file().get(), bytes_.data(), copiedAtOnce, offset);
+            if (read < 0)
+                return lastSystemError();
+            if (read == 0)
+                break;
+            bytes_.resize(static_cast<std::size_t>(read));
+            if (auto failure = writeAt(file, bytes_, offset))
+                return failure;
+            offset += read;
+        }
+        if (::ftruncate(file, offset) != 0 || ::fdatasync(file) != 0)
+            return lastSystemError();
+        return std::nullopt;
+    }
+
+private:
+    explicit OldContent(std::vector<std::uint8_t> head) : bytes_(std::move(head)) {}
+
+    // Copies the whole old content, the part read so far first, into a file without name.
+    std::optional<IoError> copy(int file, const SaveTarget &target) {
+        auto created = TemporaryFile::create(target.folder, target.name);
+        if (const auto *failure = std::get_if<IoError>(&created))
+            return *failure;
+        copy_.emplace(std::move(std::get<TemporaryFile>(created)));
+        off_t offset = 0;
+        while (!bytes_.empty()) {
+            if (auto failure = writeAt(copy_->file().get(), bytes_, offset))
+                return failure;
+            offset += static_cast<off_t>(bytes_.size());
+            auto next = readFrom(file, copiedAtOnce);
+            if (const auto *failure = std::get_if<IoError>(&next))
+                return *failure;
+            bytes_ = std::move(std::get<std::vector<std::uint8_t>>(next));
+        }
+        return std::nullopt;
+    }
+
+    std::vector<std::uint8_t> bytes_;
+    std::optional<TemporaryFile> copy_;
+};
 
 } // namespace
 
@@ -158,42 +212,53 @@ std::optional<IoError> replaceFile(const SaveTarget &target, std::span<const std
     FileDescriptor folder(::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isOpen())
         return inPlaceIfRefused(target, bytes, lastSystemError());
-    Replacement replacement(target);
-    if (auto failure = replacement.create())
+    auto created = TemporaryFile::create(target.folder, target.name);
+    if (const auto *failure = std::get_if<IoError>(&created))
         return inPlaceIfRefused(target, bytes, *failure);
-    if (auto failure = replacement.write(bytes))
+    auto &file = std::get<TemporaryFile>(created);
+    if (target.existing)
+        if (auto failure = giveModeAndGroup(file.file().get(), *target.existing))
+            return inPlaceIfRefused(target, bytes, *failure);
+    if (auto failure = writeWholeAndSync(file.file().get(), bytes))
         return failure;
-    if (auto failure = replacement.takePlace())
+    Exchange exchange(target);
+    if (auto failure = exchange.name(file))
+        return failure;
+    if (!file.file().close())
+        return lastSystemError();
+    if (auto failure = exchange.takePlace())
         return failure;
     if (auto failure = syncFolder(folder))
         return failure;
     if (!folder.close())
         return lastSystemError();
-    return replacement.commit();
+    return exchange.commit();
 }
 
 std::optional<IoError> overwriteFile(const SaveTarget &target,
                                      std::span<const std::uint8_t> bytes) {
-    const auto read = readPlainFileStart(target.path.c_str(), longestRestorableFile + 1);
-    if (const auto *failure = std::get_if<IoError>(&read))
-        return *failure;
-    const auto &old = std::get<std::vector<std::uint8_t>>(read);
-
-    FileDescriptor file(::open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor file(::open(target.path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!file.isOpen())
         return lastSystemError();
     if (auto failure = checkPlainFile(file.get()))
         return failure;
+    auto kept = OldContent::keep(file.get(), target);
+    if (const auto *failure = std::get_if<IoError>(&kept))
+        return *failure;
+    auto &old = std::get<OldContent>(kept);
     // Room for every byte first, so that a full disk cannot stop the writing part-way.
     if (::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
         !isUnsupported(errno))
         return lastSystemError();
-    const auto failure = writeWholeAndClose(file, bytes);
-    if (failure && old.size() <= longestRestorableFile) {
-        FileDescriptor again(::open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-        if (again.isOpen())
-            writeWholeAndClose(again, old);
-    }
+    auto failure = writeWholeAndSync(file.get(), bytes);
+    if (!failure && file.close())
+        return std::nullopt;
+    if (!failure)
+        failure = lastSystemError();
+    if (!file.isOpen())
+        file = FileDescriptor(::open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (file.isOpen())
+        old.putBack(file.get());
     return failure;
 }
 

@@ -25,13 +25,14 @@ struct SaveTarget {
     bool mustKeepItsPlace() const;
 };
 
-// Writes a complete, synced new file beside the target and puts it in the target's place in
-// one step; any failure leaves the target as it was. Where the folder refuses the new file,
-// an existing target is written in place instead.
+// Writes a complete, synced new file beside the target, unnamed until then, and puts it in
+// the target's place in one step; any failure leaves the target as it was. Where the folder
+// refuses the new file, an existing target is written in place instead.
 std::optional<IoError> replaceFile(const SaveTarget &target, std::span<const std::uint8_t> bytes);
 
-// Writes the existing target in place, after making room for every byte. Should the writing
-// fail all the same, the old content (of a file up to a megabyte) is written back.
+// Writes the existing target in place, after making room for every byte. The whole old
+// content is kept first, in memory or for a long file in a copy beside it, and written back
+// should the writing fail all the same; where it cannot be kept, nothing is written.
 std::optional<IoError> overwriteFile(const SaveTarget &target, std::span<const std::uint8_t> bytes);
 
 } // namespace zygora

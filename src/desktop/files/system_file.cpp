@@ -6,9 +6,8 @@
 #include <unistd.h>
 
 namespace zygora {
-namespace {
 
-std::variant<std::vector<std::uint8_t>, IoError> readStart(int descriptor, std::size_t size) {
+std::variant<std::vector<std::uint8_t>, IoError> readFrom(int descriptor, std::size_t size) {
     std::vector<std::uint8_t> bytes(size);
     std::size_t count = 0;
     while (count < size) {
@@ -29,11 +28,11 @@ std::variant<std::vector<std::uint8_t>, IoError> readStart(int descriptor, std::
     return bytes;
 }
 
-std::optional<IoError> writeStart(int descriptor, std::span<const std::uint8_t> bytes) {
+std::optional<IoError> writeAt(int descriptor, std::span<const std::uint8_t> bytes, off_t offset) {
     std::size_t count = 0;
     while (count < bytes.size()) {
         const ssize_t written = ::pwrite(descriptor, bytes.data() + count, bytes.size() - count,
-                                         static_cast<off_t>(count));
+                                         offset + static_cast<off_t>(count));
         if (written > 0) {
             count += static_cast<std::size_t>(written);
             continue;
@@ -45,8 +44,6 @@ std::optional<IoError> writeStart(int descriptor, std::span<const std::uint8_t> 
     }
     return std::nullopt;
 }
-
-} // namespace
 
 IoError lastSystemError() {
     return ioErrorFromSystemError(errno);
@@ -70,18 +67,26 @@ std::variant<std::vector<std::uint8_t>, IoError> readPlainFileStart(const char *
         return lastSystemError();
     if (auto failure = checkPlainFile(file.get()))
         return *failure;
-    auto read = readStart(file.get(), size);
+    auto read = readFrom(file.get(), size);
     if (!file.close() && std::holds_alternative<std::vector<std::uint8_t>>(read))
         return lastSystemError();
     return read;
 }
 
+std::optional<IoError> writeWholeAndSync(int descriptor, std::span<const std::uint8_t> bytes) {
+    if (auto failure = writeAt(descriptor, bytes, 0))
+        return failure;
+    if (::ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0 ||
+        ::fdatasync(descriptor) != 0)
+        return lastSystemError();
+    return std::nullopt;
+}
+
 std::optional<IoError> writeWholeAndClose(FileDescriptor &file,
                                           std::span<const std::uint8_t> bytes) {
-    if (auto failure = writeStart(file.get(), bytes))
+    if (auto failure = writeWholeAndSync(file.get(), bytes))
         return failure;
-    if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0 ||
-        ::fdatasync(file.get()) != 0 || !file.close())
+    if (!file.close())
         return lastSystemError();
     return std::nullopt;
 }

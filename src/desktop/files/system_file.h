@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <sys/types.h>
 #include <variant>
 #include <vector>
 
@@ -24,8 +25,17 @@ std::optional<IoError> checkPlainFile(int descriptor);
 std::variant<std::vector<std::uint8_t>, IoError> readPlainFileStart(const char *path,
                                                                     std::size_t size);
 
-// Makes `bytes` the whole content of the open file, syncs it to the disk and closes it. A
-// write that stops part-way without a reason of its own counts as a full disk.
+// Reads at most `size` bytes from where the open file stands; fewer at its end.
+std::variant<std::vector<std::uint8_t>, IoError> readFrom(int descriptor, std::size_t size);
+
+// Writes all of `bytes` at `offset` of the open file.
+std::optional<IoError> writeAt(int descriptor, std::span<const std::uint8_t> bytes, off_t offset);
+
+// Makes `bytes` the whole content of the open file and syncs it to the disk. A write that
+// stops part-way without a reason of its own counts as a full disk.
+std::optional<IoError> writeWholeAndSync(int descriptor, std::span<const std::uint8_t> bytes);
+
+// As writeWholeAndSync(), then closes the file.
 std::optional<IoError> writeWholeAndClose(FileDescriptor &file,
                                           std::span<const std::uint8_t> bytes);
 

@@ -69,6 +69,8 @@ template <typename Function> Function next(const char *name) {
 }
 
 const char *openName(int flags) {
+    if ((flags & O_TMPFILE) == O_TMPFILE)
+        return "open O_TMPFILE";
     return (flags & O_CREAT) ? "open O_CREAT" : "open";
 }
 
@@ -231,6 +233,13 @@ FILE_FAULTS_FORWARD(int, renameat2,
                         isOpenedInFolder(toFolder) || isInFolder(to),
                     (int fromFolder, const char *from, int toFolder, const char *to,
                      unsigned flags),
+                    (fromFolder, from, toFolder, to, flags))
+FILE_FAULTS_FORWARD(int, link, isInFolder(from) || isInFolder(to),
+                    (const char *from, const char *to), (from, to))
+FILE_FAULTS_FORWARD(int, linkat,
+                    isOpenedInFolder(fromFolder) || isInFolder(from) ||
+                        isOpenedInFolder(toFolder) || isInFolder(to),
+                    (int fromFolder, const char *from, int toFolder, const char *to, int flags),
                     (fromFolder, from, toFolder, to, flags))
 FILE_FAULTS_FORWARD(int, unlink, isInFolder(path), (const char *path), (path))
 FILE_FAULTS_FORWARD(int, unlinkat, isOpenedInFolder(folder) || isInFolder(path),
