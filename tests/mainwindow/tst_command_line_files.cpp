@@ -1,6 +1,7 @@
 #include "core/appearance/chart_style_file.h"
 #include "core/startvalues/start_value_file.h"
 #include "desktop/appearance/chart_style_file_io.h"
+#include "desktop/files/system_file_name.h"
 #include "desktop/startvalues/start_value_file_io.h"
 #include "file_test_support.h"
 #include "main_window_driver.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -261,6 +263,49 @@ private slots:
         QVERIFY2(box.text.contains(shown), qPrintable(box.text));
         QVERIFY(box.text.size() < 250);
         Seen(window).compare(before);
+    }
+
+    // A name without extension, as a file manager offers a file it recognises by its content,
+    // is judged by the content.
+    void aNameWithoutExtensionIsJudgedByItsContent_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("loaded"); // "start values", "chart style" or ""
+        QTest::newRow("start values") << startValueFile() << "start values";
+        QTest::newRow("start values, longer") << startValueFile() + "xyz"
+                                              << "start values";
+        QTest::newRow("chart style") << greenCurveStyle() << "chart style";
+        QTest::newRow("53 bytes") << greenCurveStyle() + "x"
+                                  << "";
+        QTest::newRow("51 bytes") << greenCurveStyle().left(51) << "";
+        QTest::newRow("text") << QByteArray("Aufgabe 1: Selektion\n") << "";
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+    void aNameWithoutExtensionIsJudgedByItsContent() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, loaded);
+        const QByteArray name = "Aufgabe1 \xff";
+        const QString path = fileNameFromSystem(QFile::encodeName(folder->path()) + "/" + name);
+        QFile file(QFile::decodeName(QFile::encodeName(folder->path()) + "/Aufgabe1"));
+        QVERIFY(writeFile(file.fileName(), bytes));
+        QVERIFY(::rename(QFile::encodeName(file.fileName()).constData(),
+                         systemFileName(path).constData()) == 0);
+        const Seen before(window);
+
+        const BoxSeen box = openNoting(window, {path});
+        if (loaded.isEmpty()) {
+            QVERIFY2(box.text.startsWith("Diese Datei kann Zygora nicht laden:\n"),
+                     qPrintable(box.text));
+            Seen(window).compare(before);
+            return;
+        }
+        QVERIFY2(box.text.isEmpty(), qPrintable(box.text));
+        if (loaded == "start values") {
+            QCOMPARE(window.form->runState().startValues.generationCount, 120);
+            QVERIFY(window.form->windowTitle().contains("Aufgabe1"));
+        } else {
+            QCOMPARE(window.form->chartStyle().colorA, 0x0000FF00u);
+            QCOMPARE(window.form->windowTitle(), before.caption);
+        }
     }
 
     void onlyTheFirstOfSeveralFilesLoads() {

@@ -2,6 +2,8 @@
 
 #include "core/appearance/chart_style_file.h"
 #include "core/files/file_name.h"
+#include "core/files/little_endian.h"
+#include "core/startvalues/start_value_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +27,23 @@ OpenedFileKind openedFileKind(std::string_view path) {
     if (endsInZgp(path))
         return OpenedFileKind::StartValues;
     if (isChartStyleFileName(path))
+        return OpenedFileKind::ChartStyle;
+    return OpenedFileKind::Unknown;
+}
+
+} // namespace zygora
+
+namespace zygora {
+
+bool nameDecidesKind(std::string_view path) {
+    const std::string_view name = fileNameOfPath(path);
+    return name.find('.', 1) != std::string_view::npos;
+}
+
+OpenedFileKind openedFileKindOfContent(std::span<const std::uint8_t> start) {
+    if (start.size() >= 4 && readLittleEndian32(start, 0) == startValueFileMark)
+        return OpenedFileKind::StartValues;
+    if (start.size() == chartStyleFileSize)
         return OpenedFileKind::ChartStyle;
     return OpenedFileKind::Unknown;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace zygora {
@@ -12,5 +14,17 @@ enum class OpenedFileKind {
 };
 
 OpenedFileKind openedFileKind(std::string_view path);
+
+// Whether the name alone decides: it has an extension. Only a name without one, as file
+// managers offer a file recognised by its content, is judged by the content.
+bool nameDecidesKind(std::string_view path);
+
+// The bytes a file's content must begin with for openedFileKindOfContent() to judge it.
+inline constexpr std::size_t bytesToJudgeAFileBy = 53;
+
+// What a file whose name does not decide is taken for, judged by the first
+// bytesToJudgeAFileBy bytes of its content: a start-value file by its file mark, a chart
+// style by its length of exactly 52 bytes.
+OpenedFileKind openedFileKindOfContent(std::span<const std::uint8_t> start);
 
 } // namespace zygora

@@ -2,6 +2,7 @@
 #include "desktop/mainwindow/main_window.h"
 
 #include "core/files/opened_file_kind.h"
+#include "desktop/files/binary_file.h"
 #include "desktop/files/file_error_box.h"
 
 #include <QMessageBox>
@@ -33,6 +34,17 @@ void tellOnlyTheFirstLoads(QWidget *parent, const QStringList &paths) {
     box.exec();
 }
 
+// A name without either extension, as a file manager offers it, is judged by the content.
+zygora::OpenedFileKind kindOf(const QString &path) {
+    const auto byName = zygora::openedFileKind(path.toStdString());
+    if (zygora::nameDecidesKind(path.toStdString()))
+        return byName;
+    const auto start = zygora::readFileStart(path, zygora::bytesToJudgeAFileBy);
+    if (const auto *bytes = std::get_if<std::vector<std::uint8_t>>(&start))
+        return zygora::openedFileKindOfContent(*bytes);
+    return byName;
+}
+
 } // namespace
 
 void TForm1::openFiles(const QStringList &paths) {
@@ -41,7 +53,7 @@ void TForm1::openFiles(const QStringList &paths) {
     if (paths.size() > 1)
         tellOnlyTheFirstLoads(this, paths);
     const QString &path = paths.first();
-    switch (zygora::openedFileKind(path.toStdString())) {
+    switch (kindOf(path)) {
     case zygora::OpenedFileKind::StartValues:
         openStartValueFile(path);
         return;
