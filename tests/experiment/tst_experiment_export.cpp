@@ -1,5 +1,6 @@
 #include "core/experiment/experiment_export.h"
 #include "core/experiment/experiment_run.h"
+#include "spreadsheet_fields.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -38,63 +39,67 @@ private slots:
         QTest::addColumn<ExperimentModel>("model");
         QTest::addColumn<char>("decimalSign");
         QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("alsoSplitAt");
         QTest::addColumn<QLocale>("locale");
         const QLocale german(QLocale::German, QLocale::Germany);
+        const QString csvSplits(",;\t");
         for (const auto &[name, model] :
              {std::pair{"Wright-Fisher", ExperimentModel::WrightFisher},
               std::pair{"main window's model", ExperimentModel::MainWindow}}) {
-            QTest::addRow("%s, German CSV", name) << model << ',' << ';' << german;
-            QTest::addRow("%s, C CSV", name) << model << '.' << ',' << QLocale::c();
-            QTest::addRow("%s, German text with tabs", name) << model << ',' << '\t' << german;
+            QTest::addRow("%s, German CSV", name) << model << ',' << ';' << csvSplits << german;
+            QTest::addRow("%s, C CSV", name) << model << '.' << ',' << csvSplits << QLocale::c();
+            QTest::addRow("%s, German text with tabs", name)
+                << model << ',' << '\t' << QString() << german;
         }
     }
     void tablesReadBackAsTheResult() {
         QFETCH(ExperimentModel, model);
         QFETCH(char, decimalSign);
         QFETCH(char, separator);
+        QFETCH(QString, alsoSplitAt);
         QFETCH(QLocale, locale);
         const ExperimentResult result = smallPopulations(model);
         QVERIFY(result.finalGeneration().fixedCount > 0 || result.finalGeneration().lostCount > 0);
 
         const QString text = QString::fromStdString(
-            experimentTables(result, {std::string(1, separator), std::string(1, decimalSign)}));
+            experimentTables(result, {std::string(1, separator), std::string(1, decimalSign),
+                                      alsoSplitAt.toStdString()}));
         QVERIFY(text.endsWith('\n'));
         const QStringList lines = text.chopped(1).split('\n');
         const auto generations = static_cast<qsizetype>(result.generations.size());
         const auto populations = static_cast<qsizetype>(result.populations.size());
         QCOMPARE(lines.size(), 1 + generations + 1 + 1 + populations);
         const QString sep(separator);
-        QCOMPARE(lines[0],
-                 QStringList({"Generation", "Mittleres p", "Mittleres 2pq", "Fixiert", "Verloren"})
-                     .join(sep));
+        QCOMPARE(lines[0], QStringList({"Generation", "Mittleres p", "Mittleres 2pq",
+                                        "Anzahl fixiert", "Anzahl verloren"})
+                               .join(sep));
         QCOMPARE(lines[1 + generations], QString());
         QCOMPARE(lines[2 + generations], QStringList({"Population", "p am Ende", "Ausgang",
                                                       "Fixiert oder verloren ab Generation"})
                                              .join(sep));
 
-        const auto number = [&](const QString &field) {
+        // A frequency: six decimals, the value rounded to them.
+        const auto isFrequency = [&](const QString &field, double value) {
             bool ok = false;
-            const double value = locale.toDouble(field, &ok);
-            if (!ok)
-                qWarning() << "not a number:" << field;
-            return value;
+            const bool near = isRoundedToSixDecimals(locale.toDouble(field, &ok), value);
+            return ok && near && field.size() - field.indexOf(QChar(decimalSign)) == 1 + 6;
         };
         for (qsizetype g = 0; g < generations; ++g) {
-            const QStringList fields = lines[1 + g].split(sep);
+            const QStringList fields = delimitedFields(lines[1 + g], sep[0]);
             const GenerationSummary &summary = result.generations[static_cast<std::size_t>(g)];
             QCOMPARE(fields.size(), 5);
             QCOMPARE(fields[0], QString::number(g));
-            QVERIFY2(number(fields[1]) == summary.meanFrequency, qPrintable(fields[1]));
-            QVERIFY2(number(fields[2]) == summary.meanHeterozygosity, qPrintable(fields[2]));
+            QVERIFY2(isFrequency(fields[1], summary.meanFrequency), qPrintable(fields[1]));
+            QVERIFY2(isFrequency(fields[2], summary.meanHeterozygosity), qPrintable(fields[2]));
             QCOMPARE(fields[3], QString::number(summary.fixedCount));
             QCOMPARE(fields[4], QString::number(summary.lostCount));
         }
         for (qsizetype i = 0; i < populations; ++i) {
-            const QStringList fields = lines[3 + generations + i].split(sep);
+            const QStringList fields = delimitedFields(lines[3 + generations + i], sep[0]);
             const PopulationEnd &end = result.populations[static_cast<std::size_t>(i)];
             QCOMPARE(fields.size(), 4);
             QCOMPARE(fields[0], QString::number(i + 1));
-            QVERIFY2(number(fields[1]) == end.finalFrequency, qPrintable(fields[1]));
+            QVERIFY2(isFrequency(fields[1], end.finalFrequency), qPrintable(fields[1]));
             QCOMPARE(fields[2], outcomeWord(end.outcome));
             QCOMPARE(fields[3], end.absorbedSince ? QString::number(*end.absorbedSince) : "");
         }

@@ -325,15 +325,15 @@ private slots:
             engineResult(smallRun(), 20, ExperimentModel::WrightFisher, 99);
 
         QTest::mouseClick(open.ui.CopyButton, Qt::LeftButton);
-        QCOMPARE(
-            QGuiApplication::clipboard()->text(),
-            QString::fromStdString(experimentTables(result, {"\t", std::string(1, decimalSign)})));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromStdString(
+                     experimentTables(result, {"\t", std::string(1, decimalSign), {}})));
 
         chooseFile(folder.filePath("Reihe"));
         QTest::mouseClick(open.ui.CsvButton, Qt::LeftButton);
         QCOMPARE(fileBytes(folder.filePath("Reihe.csv")),
                  QByteArray::fromStdString(experimentTables(
-                     result, {std::string(1, separator), std::string(1, decimalSign)})));
+                     result, {std::string(1, separator), std::string(1, decimalSign), ",;\t"})));
 
         // The chart's menu saves what the chart shows, with the experiment as its caption.
         for (const char *entry : {"SaveChartPng", "SaveChartSvg", "SaveChartPdf"}) {

@@ -289,7 +289,7 @@ private slots:
         });
         ui->Genotypfrequenzen1->trigger();
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
-        QCOMPARE(lines.first(), "Generation\th(AA)\th(Aa)\th(aa)");
+        QCOMPARE(lines.first(), "Generation\tAnzahl AA\tAnzahl Aa\tAnzahl aa");
         QCOMPARE(lines[1], "0\t250\t500\t250");
         QCOMPARE(lines.size(), 1 + 51 + 1);
     }

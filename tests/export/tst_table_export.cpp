@@ -10,6 +10,7 @@
 #include "modal_answer.h"
 #include "named_child.h"
 #include "right_click.h"
+#include "spreadsheet_fields.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -56,26 +57,29 @@ struct TableWithMenu {
     TableMenu *menu;
 };
 
-// Reads a table written for a spreadsheet back, checking every cell against the run.
+// Reads a table written for a spreadsheet back, checking every cell against the run: each
+// frequency rounded to six decimals.
 void verifyReadsBack(const QString &text, const QString &separator, const QLocale &locale,
                      TableKind kind, const RunState &run) {
     QStringList lines = text.split('\n');
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(lines.size(), 1 + maxGenerations + 1);
-    QCOMPARE(lines.first(),
-             kind == TableKind::Allele
-                 ? QStringList({"Generation", "p", "q"}).join(separator)
-                 : QStringList({"Generation", "h(AA)", "h(Aa)", "h(aa)"}).join(separator));
+    QCOMPARE(
+        lines.first(),
+        kind == TableKind::Allele
+            ? QStringList({"Generation", "p", "q"}).join(separator)
+            : QStringList({"Generation", "Anzahl AA", "Anzahl Aa", "Anzahl aa"}).join(separator));
     for (int g = 0; g <= maxGenerations; ++g) {
-        const QStringList cells = lines[g + 1].split(separator);
+        const QStringList cells = delimitedFields(lines[g + 1], separator[0]);
         const auto at = static_cast<std::size_t>(g);
         QCOMPARE(cells.first(), QString::number(g));
         bool ok = false;
         if (kind == TableKind::Allele) {
             QCOMPARE(cells.size(), 3);
-            QCOMPARE(locale.toDouble(cells[1], &ok), run.history.frequencyA[at]);
+            const double p = run.history.frequencyA[at];
+            QVERIFY(isRoundedToSixDecimals(locale.toDouble(cells[1], &ok), p));
             QVERIFY(ok);
-            QCOMPARE(locale.toDouble(cells[2], &ok), 1.0 - run.history.frequencyA[at]);
+            QVERIFY(isRoundedToSixDecimals(locale.toDouble(cells[2], &ok), 1.0 - p));
             QVERIFY(ok);
             continue;
         }

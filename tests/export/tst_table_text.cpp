@@ -1,9 +1,9 @@
 #include "core/export/table_text.h"
 #include "core/simulation/generation_step.h"
+#include "spreadsheet_fields.h"
 
 #include <QtTest>
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -28,26 +28,6 @@ GenerationHistory driftingHistory() {
     return history;
 }
 
-std::vector<std::string> split(const std::string &text, std::string_view separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos;
-         start = at + separator.size())
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-double parseNumber(std::string cell, char decimalSign) {
-    if (const auto sign = cell.find(decimalSign); sign != std::string::npos)
-        cell[sign] = '.';
-    double value = 0;
-    const auto result = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (result.ec != std::errc() || result.ptr != cell.data() + cell.size())
-        return -1;
-    return value;
-}
-
 } // namespace
 
 class TableTextTest : public QObject {
@@ -62,10 +42,10 @@ private slots:
                                  << QStringList{"Generation", "p", "q"};
         QTest::newRow("genotypes, dominant-recessive")
             << TableKind::Genotype << InheritanceMode::DominantRecessive
-            << QStringList{"Generation", "h(AA)", "h(Aa)", "h(aa)"};
+            << QStringList{"Generation", "Anzahl AA", "Anzahl Aa", "Anzahl aa"};
         QTest::newRow("genotypes, intermediate")
             << TableKind::Genotype << InheritanceMode::Intermediate
-            << QStringList{"Generation", "h(AA)", "h(AB)", "h(BB)"};
+            << QStringList{"Generation", "Anzahl AA", "Anzahl AB", "Anzahl BB"};
     }
     void headerRows() {
         QFETCH(TableKind, kind);
@@ -81,39 +61,49 @@ private slots:
         QCOMPARE(cells.back()[0], "20");
     }
 
-    // Every frequency reads back as the same double, with either decimal sign.
+    // Every frequency reads back as the double rounded to six places, one field each, with
+    // either decimal sign; where the format splits at commas too, decimal commas are quoted.
     void textReadsBackToTheHistory_data() {
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("decimalSign");
+        QTest::addColumn<QString>("alsoSplitAt");
+        QTest::addColumn<bool>("quoted");
         QTest::newRow("tab, decimal comma") << "\t"
-                                            << ",";
-        QTest::newRow("semicolon, decimal comma") << ";"
-                                                  << ",";
+                                            << "," << QString() << false;
+        QTest::newRow("semicolon, decimal comma, split at commas too")
+            << ";"
+            << "," << QString(",;\t") << true;
         QTest::newRow("comma, decimal point") << ","
-                                              << ".";
+                                              << "." << QString(",;\t") << false;
     }
     void textReadsBackToTheHistory() {
         QFETCH(QString, separator);
         QFETCH(QString, decimalSign);
+        QFETCH(QString, alsoSplitAt);
+        QFETCH(bool, quoted);
         const GenerationHistory history = driftingHistory();
-        const std::string sign = decimalSign.toStdString();
-        const std::string text =
-            delimitedText(tableCells(TableKind::Allele, history, maxGenerations,
-                                     InheritanceMode::DominantRecessive, {sign}),
-                          separator.toStdString());
-        std::vector<std::string> lines = split(text, "\n");
-        QCOMPARE(lines.back(), ""); // each line ends with a line feed
-        lines.pop_back();
-        QCOMPARE(lines.size(), std::size_t{1 + maxGenerations + 1});
+        const QLocale locale(decimalSign == "," ? QLocale::German : QLocale::English);
+        const QString text = QString::fromStdString(spreadsheetText(
+            TableKind::Allele, history, maxGenerations, InheritanceMode::DominantRecessive,
+            {separator.toStdString(), decimalSign.toStdString(), alsoSplitAt.toStdString()}));
+        QStringList lines = text.split('\n');
+        QCOMPARE(lines.takeLast(), QString()); // each line ends with a line feed
+        QCOMPARE(lines.size(), 1 + maxGenerations + 1);
         for (int g = 0; g <= maxGenerations; ++g) {
-            const auto cells =
-                split(lines[static_cast<std::size_t>(g) + 1], separator.toStdString());
-            QCOMPARE(cells.size(), std::size_t{3});
-            QCOMPARE(cells[0], std::to_string(g));
+            const QString &line = lines[g + 1];
+            const QStringList cells = delimitedFields(line, separator[0]);
+            QCOMPARE(cells.size(), 3);
+            QCOMPARE(cells[0], QString::number(g));
+            QCOMPARE(line.count('"'), quoted ? 4 : 0);
             const double p = history.frequencyA[static_cast<std::size_t>(g)];
-            QCOMPARE(parseNumber(cells[1], sign[0]), p);
-            QCOMPARE(parseNumber(cells[2], sign[0]), 1.0 - p);
-            QVERIFY(cells[1].find_first_of("eE") == std::string::npos);
+            for (const auto &[cell, value] :
+                 {std::pair{cells[1], p}, std::pair{cells[2], 1.0 - p}}) {
+                QCOMPARE(cell.size() - cell.indexOf(decimalSign), 1 + 6);
+                bool ok = false;
+                QVERIFY2(isRoundedToSixDecimals(locale.toDouble(cell, &ok), value),
+                         qPrintable(cell));
+                QVERIFY(ok);
+            }
         }
     }
 
@@ -151,51 +141,38 @@ private slots:
     void spreadsheetTextWritesTheFormat_data() {
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("decimalSign");
+        QTest::addColumn<QString>("alsoSplitAt");
         QTest::addColumn<QString>("text");
-        QTest::newRow("German CSV") << ";"
-                                    << ","
-                                    << "Generation;p;q\n0;0,25;0,75\n1;0,1;0,9\n"
-                                       "2;0,3333333333333333;0,6666666666666667\n";
-        QTest::newRow("German clipboard") << "\t"
-                                          << ","
-                                          << "Generation\tp\tq\n0\t0,25\t0,75\n1\t0,1\t0,9\n"
-                                             "2\t0,3333333333333333\t0,6666666666666667\n";
+        QTest::newRow("German CSV")
+            << ";"
+            << "," << QString(",;\t")
+            << "Generation;p;q\n0;\"0,250000\";\"0,750000\"\n1;\"0,100000\";\"0,900000\"\n"
+               "2;\"0,333333\";\"0,666667\"\n3;\"0,514928\";\"0,485072\"\n";
+        QTest::newRow("German clipboard")
+            << "\t"
+            << "," << QString()
+            << "Generation\tp\tq\n0\t0,250000\t0,750000\n1\t0,100000\t0,900000\n"
+               "2\t0,333333\t0,666667\n3\t0,514928\t0,485072\n";
         QTest::newRow("English CSV") << ","
-                                     << "."
-                                     << "Generation,p,q\n0,0.25,0.75\n1,0.1,0.9\n"
-                                        "2,0.3333333333333333,0.6666666666666667\n";
+                                     << "." << QString(",;\t")
+                                     << "Generation,p,q\n0,0.250000,0.750000\n1,0.100000,0.900000\n"
+                                        "2,0.333333,0.666667\n3,0.514928,0.485072\n";
     }
     void spreadsheetTextWritesTheFormat() {
         QFETCH(QString, separator);
         QFETCH(QString, decimalSign);
+        QFETCH(QString, alsoSplitAt);
         QFETCH(QString, text);
         GenerationHistory history;
         history.frequencyA[0] = 0.25;
         history.frequencyA[1] = 0.1;
         history.frequencyA[2] = 1.0 / 3;
-        const SpreadsheetFormat format{separator.toStdString(), decimalSign.toStdString()};
+        history.frequencyA[3] = 0.5149279999999999; // a sum's noise in the last digits
+        const SpreadsheetFormat format{separator.toStdString(), decimalSign.toStdString(),
+                                       alsoSplitAt.toStdString()};
         QCOMPARE(QString::fromStdString(spreadsheetText(
-                     TableKind::Allele, history, 2, InheritanceMode::DominantRecessive, format)),
+                     TableKind::Allele, history, 3, InheritanceMode::DominantRecessive, format)),
                  text);
-    }
-
-    void cellsHoldingTheSeparatorAreQuoted_data() {
-        QTest::addColumn<QString>("cell");
-        QTest::addColumn<QString>("written");
-        QTest::newRow("plain") << "0,5"
-                               << "0,5";
-        QTest::newRow("separator") << "a;b"
-                                   << "\"a;b\"";
-        QTest::newRow("quote") << "say \"hi\""
-                               << "\"say \"\"hi\"\"\"";
-        QTest::newRow("line break") << "a\nb"
-                                    << "\"a\nb\"";
-    }
-    void cellsHoldingTheSeparatorAreQuoted() {
-        QFETCH(QString, cell);
-        QFETCH(QString, written);
-        const TableCells cells{{"x", cell.toStdString()}};
-        QCOMPARE(QString::fromStdString(delimitedText(cells, ";")), "x;" + written + "\n");
     }
 };
 

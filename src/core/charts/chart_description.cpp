@@ -29,11 +29,6 @@ double genotypeBB(double p) {
     return (1.0 - p) * (1.0 - p);
 }
 
-// "(Aa)" written without its brackets.
-std::string_view bare(std::string_view label) {
-    return label.substr(1, label.size() - 2);
-}
-
 std::string curveSentence(std::string_view kind, const Curve &curve, double first, double last) {
     return " " + std::string(kind) + " " + std::string(curve.name) + " von " +
            fixedText(curve.frequency(first), 3) + " auf " + fixedText(curve.frequency(last), 3) +
@@ -51,14 +46,15 @@ std::string chartDescription(const RunState &run, ChartKind kind) {
 
     if (kind == ChartKind::Allele) {
         std::string text = "Relative Allelfrequenzen" + span + ", von Generation 0 an.";
-        for (const Curve &curve : {Curve{"A", alleleA}, Curve{bare(labels.labelB), secondAllele}})
+        for (const Curve &curve :
+             {Curve{"A", alleleA}, Curve{bareLabel(labels.labelB), secondAllele}})
             text += curveSentence("Allel", curve, p[0], last);
         return text;
     }
     std::string text = "Relative Genotypfrequenzen" + span + ", von Generation 1 an.";
-    for (const Curve &curve :
-         {Curve{bare(labels.labelAA), genotypeAA}, Curve{bare(labels.labelAB), genotypeAB},
-          Curve{bare(labels.labelBB), genotypeBB}})
+    for (const Curve &curve : {Curve{bareLabel(labels.labelAA), genotypeAA},
+                               Curve{bareLabel(labels.labelAB), genotypeAB},
+                               Curve{bareLabel(labels.labelBB), genotypeBB}})
         text += curveSentence("Genotyp", curve, p[1], last);
     return text;
 }

@@ -1,14 +1,14 @@
 #include "core/experiment/experiment_export.h"
 
+#include "core/text/delimited_text.h"
 #include "core/text/number_text.h"
 
-#include <initializer_list>
 #include <string_view>
 
 namespace zygora {
 namespace {
 
-std::string_view outcomeText(PopulationOutcome outcome) {
+std::string outcomeText(PopulationOutcome outcome) {
     switch (outcome) {
     case PopulationOutcome::Fixed:
         return "fixiert";
@@ -20,46 +20,36 @@ std::string_view outcomeText(PopulationOutcome outcome) {
     return "gemischt";
 }
 
-void appendLine(std::string &text, std::initializer_list<std::string_view> fields,
-                std::string_view separator) {
-    bool first = true;
-    for (const std::string_view field : fields) {
-        if (!first)
-            text += separator;
-        text += field;
-        first = false;
+TableCells generationTable(const ExperimentResult &result, std::string_view decimalSign) {
+    TableCells cells{
+        {"Generation", "Mittleres p", "Mittleres 2pq", "Anzahl fixiert", "Anzahl verloren"}};
+    for (std::size_t g = 0; g < result.generations.size(); ++g) {
+        const GenerationSummary &summary = result.generations[g];
+        cells.push_back({std::to_string(g),
+                         fixedText(summary.meanFrequency, spreadsheetDecimals, decimalSign),
+                         fixedText(summary.meanHeterozygosity, spreadsheetDecimals, decimalSign),
+                         std::to_string(summary.fixedCount), std::to_string(summary.lostCount)});
     }
-    text += '\n';
+    return cells;
+}
+
+TableCells populationTable(const ExperimentResult &result, std::string_view decimalSign) {
+    TableCells cells{{"Population", "p am Ende", "Ausgang", "Fixiert oder verloren ab Generation"}};
+    for (std::size_t i = 0; i < result.populations.size(); ++i) {
+        const PopulationEnd &end = result.populations[i];
+        cells.push_back({std::to_string(i + 1),
+                         fixedText(end.finalFrequency, spreadsheetDecimals, decimalSign),
+                         outcomeText(end.outcome),
+                         end.absorbedSince ? std::to_string(*end.absorbedSince) : std::string()});
+    }
+    return cells;
 }
 
 } // namespace
 
 std::string experimentTables(const ExperimentResult &result, const SpreadsheetFormat &format) {
-    const std::string_view separator = format.separator;
-    std::string text;
-    appendLine(text, {"Generation", "Mittleres p", "Mittleres 2pq", "Fixiert", "Verloren"},
-               separator);
-    for (std::size_t g = 0; g < result.generations.size(); ++g) {
-        const GenerationSummary &summary = result.generations[g];
-        appendLine(text,
-                   {std::to_string(g), shortestFixedText(summary.meanFrequency, format.decimalSign),
-                    shortestFixedText(summary.meanHeterozygosity, format.decimalSign),
-                    std::to_string(summary.fixedCount), std::to_string(summary.lostCount)},
-                   separator);
-    }
-    text += '\n';
-    appendLine(text, {"Population", "p am Ende", "Ausgang", "Fixiert oder verloren ab Generation"},
-               separator);
-    for (std::size_t i = 0; i < result.populations.size(); ++i) {
-        const PopulationEnd &end = result.populations[i];
-        appendLine(text,
-                   {std::to_string(i + 1),
-                    shortestFixedText(end.finalFrequency, format.decimalSign),
-                    outcomeText(end.outcome),
-                    end.absorbedSince ? std::to_string(*end.absorbedSince) : std::string()},
-                   separator);
-    }
-    return text;
+    return delimitedText(generationTable(result, format.decimalSign), format) + '\n' +
+           delimitedText(populationTable(result, format.decimalSign), format);
 }
 
 } // namespace zygora

@@ -10,8 +10,8 @@ namespace zygora {
 // Two tables for a spreadsheet in `format`, each with a heading line, lines ending in "\n", an
 // empty line between them: per generation the mean p, the mean 2pq and the numbers fixed and lost;
 // per population its p at the end, whether it ended fixed, lost or mixed, and the generation from
-// which it stayed fixed or lost (empty while mixed). Numbers are written with the fewest digits
-// that read back as the same double.
+// which it stayed fixed or lost (empty while mixed). Frequencies are rounded to
+// `spreadsheetDecimals` places, the numbers of populations and generations are whole.
 std::string experimentTables(const ExperimentResult &result, const SpreadsheetFormat &format);
 
 } // namespace zygora

@@ -4,21 +4,16 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 namespace zygora {
 
 namespace {
 
-std::string numberText(double value, const NumberStyle &numbers) {
-    return numbers.decimals == NumberStyle::exact
-               ? shortestFixedText(value, numbers.decimalSign)
-               : fixedText(value, numbers.decimals, numbers.decimalSign);
-}
-
-// "h(AA)": the relative frequency of a genotype, as the chart's legend names it.
-std::string frequencyName(std::string_view label) {
-    std::string name = "h";
-    name += label;
+// "Anzahl Aa": the number of individuals of a genotype.
+std::string countName(std::string_view label) {
+    std::string name = "Anzahl ";
+    name += bareLabel(label);
     return name;
 }
 
@@ -26,8 +21,8 @@ std::vector<std::string> headerRow(TableKind kind, InheritanceMode mode) {
     if (kind == TableKind::Allele)
         return {"Generation", "p", "q"};
     const GenotypeLabels labels = genotypeLabels(mode);
-    return {"Generation", frequencyName(labels.labelAA), frequencyName(labels.labelAB),
-            frequencyName(labels.labelBB)};
+    return {"Generation", countName(labels.labelAA), countName(labels.labelAB),
+            countName(labels.labelBB)};
 }
 
 std::vector<std::string> generationRow(TableKind kind, const GenerationHistory &history,
@@ -35,28 +30,13 @@ std::vector<std::string> generationRow(TableKind kind, const GenerationHistory &
     std::vector<std::string> row{std::to_string(generation)};
     if (kind == TableKind::Allele) {
         const double p = history.frequencyA[generation];
-        row.push_back(numberText(p, numbers));
-        row.push_back(numberText(1.0 - p, numbers));
+        row.push_back(fixedText(p, numbers.decimals, numbers.decimalSign));
+        row.push_back(fixedText(1.0 - p, numbers.decimals, numbers.decimalSign));
         return row;
     }
     for (const auto *counts : {&history.countAA, &history.countAB, &history.countBB})
         row.push_back(std::to_string((*counts)[generation]));
     return row;
-}
-
-bool needsQuotes(std::string_view cell, std::string_view separator) {
-    return (!separator.empty() && cell.find(separator) != std::string_view::npos) ||
-           cell.find_first_of("\"\r\n") != std::string_view::npos;
-}
-
-std::string quoted(std::string_view cell) {
-    std::string text = "\"";
-    for (const char c : cell) {
-        if (c == '"')
-            text += '"';
-        text += c;
-    }
-    return text + '"';
 }
 
 } // namespace
@@ -71,25 +51,11 @@ TableCells tableCells(TableKind kind, const GenerationHistory &history, int gene
     return cells;
 }
 
-std::string delimitedText(const TableCells &cells, std::string_view separator) {
-    std::string text;
-    for (const std::vector<std::string> &row : cells) {
-        std::string_view gap;
-        for (const std::string &cell : row) {
-            text += gap;
-            text += needsQuotes(cell, separator) ? quoted(cell) : cell;
-            gap = separator;
-        }
-        text += '\n';
-    }
-    return text;
-}
-
 std::string spreadsheetText(TableKind kind, const GenerationHistory &history, int generationCount,
                             InheritanceMode mode, const SpreadsheetFormat &format) {
     return delimitedText(
-        tableCells(kind, history, generationCount, mode, {format.decimalSign, NumberStyle::exact}),
-        format.separator);
+        tableCells(kind, history, generationCount, mode, {format.decimalSign, spreadsheetDecimals}),
+        format);
 }
 
 } // namespace zygora

@@ -46,6 +46,11 @@ struct GenotypeLabels {
 
 GenotypeLabels genotypeLabels(InheritanceMode mode);
 
+// A label without its brackets: "Aa" for "(Aa)".
+constexpr std::string_view bareLabel(std::string_view label) {
+    return label.substr(1, label.size() - 2);
+}
+
 // The state that the whole program works on; the main window owns the one instance.
 struct RunState {
     StartValues startValues = defaultStartValues();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zygora {
 
@@ -10,6 +11,17 @@ namespace zygora {
 struct SpreadsheetFormat {
     std::string separator;
     std::string decimalSign;
+    // Further characters at which the reading program may split a line: a field that holds one
+    // is put in double quotes.
+    std::string alsoSplitAt;
 };
+
+// Where a spreadsheet's CSV import splits the lines unless told otherwise: LibreOffice ticks
+// comma, semicolon and tab alike, and would cut "0,25" in two.
+inline constexpr std::string_view csvImportSeparators = ",;\t";
+
+// Frequencies go to a spreadsheet with six decimals: as many as a lesson reads, and free of the
+// noise in a double's last digits (0.5149279999999999).
+inline constexpr int spreadsheetDecimals = 6;
 
 } // namespace zygora

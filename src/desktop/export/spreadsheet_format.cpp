@@ -3,13 +3,14 @@
 namespace zygora {
 
 SpreadsheetFormat clipboardFormat(const QLocale &locale) {
-    return {"\t", locale.decimalPoint().toStdString()};
+    return {"\t", locale.decimalPoint().toStdString(), {}};
 }
 
 SpreadsheetFormat csvFormat(const QLocale &locale) {
+    const std::string splitAt(csvImportSeparators);
     if (locale.decimalPoint() == QStringLiteral(","))
-        return {";", ","};
-    return {",", "."};
+        return {";", ",", splitAt};
+    return {",", ".", splitAt};
 }
 
 } // namespace zygora

@@ -16,7 +16,7 @@ class TableWindow;
 namespace zygora {
 
 // The context menu of a table window's list: copies the run's table for a spreadsheet, saves
-// it as CSV and prints it. The table starts at generation 0 and holds the values unrounded.
+// it as CSV and prints it. The table starts at generation 0.
 class TableMenu : public QObject {
     Q_OBJECT
 
