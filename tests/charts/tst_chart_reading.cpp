@@ -57,12 +57,17 @@ private slots:
         QTest::newRow("allele chart with the run without drift")
             << ChartKind::Allele << InheritanceMode::Intermediate << true
             << "Generation 12\np = 0.250   q = 0.750\nohne Gendrift: p = 0.600   q = 0.400";
+        // As the chart's axis: relative frequencies, p² for AA; the counts follow in brackets.
         QTest::newRow("genotype chart, dominant-recessive")
             << ChartKind::Genotype << InheritanceMode::DominantRecessive << false
-            << "Generation 12\nAA: 63   Aa: 375   aa: 562";
+            << "Generation 12\nh(AA) = 0.062 (63)   h(Aa) = 0.375 (375)   h(aa) = 0.562 (562)";
         QTest::newRow("genotype chart, intermediate")
             << ChartKind::Genotype << InheritanceMode::Intermediate << false
-            << "Generation 12\nAA: 63   AB: 375   BB: 562";
+            << "Generation 12\nh(AA) = 0.062 (63)   h(AB) = 0.375 (375)   h(BB) = 0.562 (562)";
+        QTest::newRow("genotype chart with the run without drift")
+            << ChartKind::Genotype << InheritanceMode::DominantRecessive << true
+            << "Generation 12\nh(AA) = 0.062 (63)   h(Aa) = 0.375 (375)   h(aa) = 0.562 (562)\n"
+               "ohne Gendrift: h(AA) = 0.360   h(Aa) = 0.480   h(aa) = 0.160";
     }
     void readingTexts() {
         QFETCH(ChartKind, kind);

@@ -16,6 +16,29 @@ std::vector<Line> overlayLines(const SceneInputs &inputs, const GenerationHistor
     return canvas.lines();
 }
 
+// The lines drawn after the genotype chart, by the run without drift.
+std::vector<Line> genotypeOverlayLines(const SceneInputs &inputs,
+                                       const GenerationHistory &driftFree) {
+    RecordingCanvas canvas;
+    drawGenotypeChart(canvas, inputs.scene());
+    canvas.clearCalls();
+    drawDriftFreeGenotypes(canvas, inputs.scene(), driftFree);
+    return canvas.lines();
+}
+
+// The lines of the three curves that the genotype chart of `history` draws, one after the other.
+std::vector<Line> genotypeCurveLines(SceneInputs inputs, const GenerationHistory &history) {
+    inputs.history = history;
+    RecordingCanvas canvas;
+    drawGenotypeChart(canvas, inputs.scene());
+    std::vector<Line> lines;
+    for (const char *legend : {"h(AA)", "h(Aa)", "h(aa)"}) {
+        const RecordedCurve curve = curveAfterLegend(canvas, legend);
+        lines.insert(lines.end(), curve.lines.begin(), curve.lines.end());
+    }
+    return lines;
+}
+
 } // namespace
 
 class DriftFreeRunTest : public QObject {
@@ -76,11 +99,72 @@ private slots:
         QCOMPARE(canvas.penStyle, PenStyle::Solid);
     }
 
+    // Over the genotype chart the run without drift shows its genotypes where the genotype chart
+    // of that run draws them, thin and dashed in their colours.
+    void genotypeCurvesFollowTheRunWithoutDrift_data() {
+        QTest::addColumn<double>("drifting");
+        QTest::addColumn<double>("withoutDrift");
+        QTest::newRow("apart") << 0.5 << 0.3;
+        QTest::newRow("fixed without drift") << 0.2 << 1.0;
+    }
+    void genotypeCurvesFollowTheRunWithoutDrift() {
+        QFETCH(double, drifting);
+        QFETCH(double, withoutDrift);
+        SceneInputs inputs;
+        inputs.history = constantHistory(drifting);
+        inputs.style.colorAA = 0x00112233;
+        inputs.style.colorAB = 0x00445566;
+        inputs.style.colorBB = 0x00778899;
+        const GenerationHistory driftFree = constantHistory(withoutDrift);
+        const std::vector<Line> lines = genotypeOverlayLines(inputs, driftFree);
+        // Three legend samples, then 49 lines for each genotype (generations 1 to 50).
+        QCOMPARE(lines.size(), std::size_t{3 + 3 * 49});
+        const std::vector<Line> expected = genotypeCurveLines(inputs, driftFree);
+        QCOMPARE(expected.size(), std::size_t{3 * 49});
+        const Color colours[] = {inputs.style.colorAA, inputs.style.colorAB, inputs.style.colorBB};
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line &line = lines[i];
+            QCOMPARE(line.penStyle, PenStyle::Dashed);
+            QCOMPARE(line.penWidth, 1);
+            QCOMPARE(line.penColor, colours[i < 3 ? i : (i - 3) / 49]);
+            if (i < 3)
+                continue;
+            const Line &drawn = expected[i - 3];
+            QCOMPARE(QPoint(line.fromX, line.fromY), QPoint(drawn.fromX, drawn.fromY));
+            QCOMPARE(QPoint(line.toX, line.toY), QPoint(drawn.toX, drawn.toY));
+        }
+    }
+
+    void genotypeLegendEntryStandsRightOfTheGenotypes() {
+        SceneInputs inputs;
+        RecordingCanvas canvas;
+        drawDriftFreeGenotypes(canvas, inputs.scene(), constantHistory(0.5));
+        const RecordingCanvas::Text *text = canvas.findText("ohne Gendrift");
+        QVERIFY(text);
+        QCOMPARE(QPoint(text->x, text->y), QPoint(475, 18));
+        const std::vector<Line> lines = canvas.lines();
+        for (const int i : {0, 1, 2}) {
+            QCOMPARE(QPoint(lines[i].fromX, lines[i].fromY), QPoint(445, 21 + 6 * i));
+            QCOMPARE(QPoint(lines[i].toX, lines[i].toY), QPoint(465, 21 + 6 * i));
+        }
+    }
+
+    void penIsLeftAsTheGenotypeChartLeavesIt() {
+        SceneInputs inputs;
+        inputs.style.widthBB = 5;
+        RecordingCanvas canvas;
+        drawGenotypeChart(canvas, inputs.scene());
+        drawDriftFreeGenotypes(canvas, inputs.scene(), constantHistory(0.2));
+        QCOMPARE(canvas.penWidth, 5);
+        QCOMPARE(canvas.penStyle, PenStyle::Solid);
+    }
+
     void nothingForAnUnchartableCount() {
         SceneInputs inputs;
         inputs.generationCount = 0;
         RecordingCanvas canvas;
         drawDriftFreeRun(canvas, inputs.scene(), constantHistory(0.5));
+        drawDriftFreeGenotypes(canvas, inputs.scene(), constantHistory(0.5));
         QVERIFY(canvas.calls.empty());
     }
 };

@@ -47,6 +47,29 @@ QImage chartDrawnDirectly(const TForm1 &form, int times) {
     return canvas.image().copy();
 }
 
+// The genotype chart as the main window's state says it is, drawn on a surface of its own by
+// the chart code alone, with the run without drift over it where given.
+QImage genotypeChartDrawnDirectly(const TForm1 &form, const GenerationHistory *driftFree) {
+    const RunState &run = form.runState();
+    const QSize outer = form.frameGeometry().size();
+    const QSize picture = form.picture().size();
+    const ChartScene scene{run.startValues.generationCount,
+                           run.history,
+                           run.mode,
+                           form.chartStyle(),
+                           true,
+                           outer.width(),
+                           outer.height(),
+                           picture.width(),
+                           picture.height()};
+    QtCanvas canvas(picture);
+    drawGenotypeChart(canvas, scene); // leaves the pen with which the picture is outlined
+    drawGenotypeChart(canvas, scene);
+    if (driftFree)
+        drawDriftFreeGenotypes(canvas, scene, *driftFree);
+    return canvas.image().copy();
+}
+
 } // namespace
 
 class PictureMenuTest : public QObject {
@@ -164,6 +187,28 @@ private slots:
         QCOMPARE(form->picture(), chartDrawnDirectly(*form, 2));
     }
 
+    // With the genotype chart on screen, the switch draws the genotypes of the run without drift
+    // over it, and the chart stays the genotype chart, also when it is drawn anew.
+    void runWithoutDriftOverTheGenotypeChart() {
+        enterStartValues(*form); // with drift, so that the run without it differs
+        ui->GrafikGenotypfrequenzen2->trigger();
+        const QImage genotypeChart = form->picture().copy();
+        const GenerationHistory driftFree = driftFreeRun(form->runState().startValues);
+
+        choose("DriftFreeRun");
+        QCOMPARE(pictureMenu().shownChart()->kind, ChartKind::Genotype);
+        QCOMPARE(form->picture(), genotypeChartDrawnDirectly(*form, &driftFree));
+        QVERIFY(readingAt(QPoint(300, 200))
+                    .endsWith("\nohne Gendrift: h(AA) = 0.250   h(Aa) = 0.500   h(aa) = 0.250"));
+        QTest::mouseDClick(ui->Image1, Qt::LeftButton, {}, QPoint(300, 200));
+        QCOMPARE(form->picture(), genotypeChartDrawnDirectly(*form, &driftFree));
+
+        choose("DriftFreeRun");
+        QCOMPARE(pictureMenu().shownChart()->kind, ChartKind::Genotype);
+        QCOMPARE(form->picture(), genotypeChart);
+        QCOMPARE(form->picture(), genotypeChartDrawnDirectly(*form, nullptr));
+    }
+
     void runWithoutDriftIsOffAtEveryStart() {
         enterConstantRun(*form);
         choose("DriftFreeRun");
@@ -186,7 +231,10 @@ private slots:
 
         ui->GrafikGenotypfrequenzen2->trigger();
         const QImage genotypeChart = form->picture().copy();
-        QVERIFY(readingAt(QPoint(66, 200)).startsWith("Generation 1\nAA: "));
+        const QString reading = readingAt(QPoint(66, 200));
+        QVERIFY2(reading.startsWith("Generation 1\nh(AA) = 0.") &&
+                     reading.contains(QString(" (%1)   h(Aa) = ").arg(run.history.countAA[1])),
+                 qPrintable(reading));
         QTRY_COMPARE(readingAt(QPoint(55, 200)), QString()); // the genotype chart starts at 1
         QCOMPARE(form->picture(), genotypeChart);
     }

@@ -48,11 +48,8 @@ void drawDriftFreeRun(Canvas &canvas, const ChartScene &scene, const GenerationH
     if (!layout)
         return;
     const ChartStyle &style = scene.style;
-    const ChartScene run{
-        scene.generationCount, driftFree,         scene.mode,         style,
-        scene.gridLines,       scene.windowWidth, scene.windowHeight, scene.pictureWidth,
-        scene.pictureHeight};
-    drawDashedLegendEntry(canvas, 2, style.colorA, style.colorB, "ohne Gendrift");
+    const ChartScene run = withHistory(scene, driftFree);
+    drawDashedLegendEntry(canvas, 2, {style.colorA, style.colorB}, driftFreeLegend);
     canvas.setPenStyle(PenStyle::Dashed);
     canvas.setPenColor(style.colorA);
     drawCurve(canvas, *layout, run, rowOfA);

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 namespace zygora {
 
@@ -126,15 +125,18 @@ void drawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view lab
     canvas.textOut(left + 30, 18, text);
 }
 
-void drawDashedLegendEntry(Canvas &canvas, int slot, Color upper, Color lower,
+void drawDashedLegendEntry(Canvas &canvas, int slot, std::initializer_list<Color> colors,
                            std::string_view text) {
     const int left = legendLeft(slot);
     canvas.setPenWidth(1);
     canvas.setPenStyle(PenStyle::Dashed);
-    for (const auto &[color, row] : {std::pair{upper, 24}, std::pair{lower, 30}}) {
+    // Six rows apart, centred on the row of the solid samples.
+    int row = 27 - 3 * (static_cast<int>(colors.size()) - 1);
+    for (const Color color : colors) {
         canvas.setPenColor(color);
         canvas.moveTo(left, row);
         canvas.lineTo(left + 20, row);
+        row += 6;
     }
     canvas.setPenStyle(PenStyle::Solid);
     canvas.textOut(left + 30, 18, text);

@@ -3,6 +3,7 @@
 #include "core/appearance/chart_style.h"
 #include "core/canvas/canvas.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace zygora {
@@ -35,8 +36,9 @@ void DrawChartFrame(Canvas &canvas, const ChartStyle &style, const ChartGeometry
 // label of the allele or genotype, such as "h(A)".
 void drawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view label);
 
-// Legend entry for two thin dashed curves: one short dashed line above the other, then `text`.
-void drawDashedLegendEntry(Canvas &canvas, int slot, Color upper, Color lower,
+// Legend entry for thin dashed curves: a short dashed line in each colour, one below the other,
+// then `text`. Leaves a solid pen of width 1.
+void drawDashedLegendEntry(Canvas &canvas, int slot, std::initializer_list<Color> colors,
                            std::string_view text);
 
 } // namespace zygora

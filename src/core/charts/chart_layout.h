@@ -24,6 +24,9 @@ struct CurveLook {
     std::string_view label;
 };
 
+// The legend text of the run without drift, drawn over a chart.
+inline constexpr std::string_view driftFreeLegend = "ohne Gendrift";
+
 // A whole number of pixels as a coordinate offset. Frequencies outside 0..1, which only damaged
 // start values can bring, put curve points far off the picture; the offset is held within
 // +-1000000 pixels there so that the coordinate arithmetic stays in range.
@@ -36,6 +39,14 @@ std::optional<ChartLayout> chartLayout(const ChartScene &scene);
 // charted, which yields no layout.
 std::optional<ChartLayout> beginChart(Canvas &canvas, const ChartScene &scene,
                                       std::string_view title);
+
+// The scene with the history of another run of the same start values, such as the run without
+// drift.
+inline ChartScene withHistory(const ChartScene &scene, const GenerationHistory &history) {
+    return {scene.generationCount, history,           scene.mode,         scene.style,
+            scene.gridLines,       scene.windowWidth, scene.windowHeight, scene.pictureWidth,
+            scene.pictureHeight};
+}
 
 // The frequency of allele A in one generation of a chartable run.
 inline double frequencyAt(const ChartScene &scene, int generation) {

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <utility>
 
 namespace zygora {
 
@@ -20,9 +19,32 @@ std::string frequencies(double p) {
     return "p = " + fixedText(p, 3) + "   q = " + fixedText(1.0 - p, 3);
 }
 
-// "(Aa)" without its brackets.
-std::string_view genotypeName(std::string_view label) {
-    return label.substr(1, label.size() - 2);
+struct GenotypeReading {
+    std::string_view label;
+    double frequency; // as the chart draws it: the Hardy-Weinberg proportion of p
+    std::int32_t count;
+};
+
+// "h(AA) = 0.250 (250)   h(Aa) = ...": each genotype's frequency, and its number of individuals
+// where given.
+std::string genotypeFrequencies(const GenotypeLabels &labels, const GenerationHistory &history,
+                                std::size_t at, bool withCounts) {
+    const double p = history.frequencyA[at];
+    const GenotypeReading readings[] = {
+        {labels.labelAA, p * p, history.countAA[at]},
+        {labels.labelAB, 2.0 * p * (1.0 - p), history.countAB[at]},
+        {labels.labelBB, (1.0 - p) * (1.0 - p), history.countBB[at]},
+    };
+    std::string text;
+    std::string_view gap;
+    for (const GenotypeReading &reading : readings) {
+        text += gap;
+        text += "h" + std::string(reading.label) + " = " + fixedText(reading.frequency, 3);
+        if (withCounts)
+            text += " (" + std::to_string(reading.count) + ")";
+        gap = "   ";
+    }
+    return text;
 }
 
 } // namespace
@@ -53,18 +75,9 @@ std::string chartReadingText(const ChartScene &scene, ChartKind kind, int genera
         return text;
     }
     const GenotypeLabels labels = genotypeLabels(scene.mode);
-    const GenerationHistory &history = scene.history;
-    const std::pair<std::string_view, std::int32_t> counts[] = {
-        {labels.labelAA, history.countAA[at]},
-        {labels.labelAB, history.countAB[at]},
-        {labels.labelBB, history.countBB[at]},
-    };
-    std::string_view gap;
-    for (const auto &[label, count] : counts) {
-        text += gap;
-        text += std::string(genotypeName(label)) + ": " + std::to_string(count);
-        gap = "   ";
-    }
+    text += genotypeFrequencies(labels, scene.history, at, true);
+    if (driftFree)
+        text += "\nohne Gendrift: " + genotypeFrequencies(labels, *driftFree, at, false);
     return text;
 }
 

@@ -15,8 +15,9 @@ namespace zygora {
 std::optional<int> generationAtPoint(const ChartScene &scene, ChartKind kind, int x, int y);
 
 // What the chart shows of one generation, as lines of text: the generation, then p and q on
-// the allele chart (and those of the run without drift, when it is drawn), the three genotype
-// counts on the genotype chart.
+// the allele chart, the relative frequencies of the three genotypes with their numbers of
+// individuals in brackets on the genotype chart; and the frequencies of the run without drift,
+// when it is drawn.
 std::string chartReadingText(const ChartScene &scene, ChartKind kind, int generation,
                              const GenerationHistory *driftFree);
 

@@ -34,4 +34,10 @@ void drawDriftFreeRun(Canvas &canvas, const ChartScene &scene, const GenerationH
 // from generation 1 on, each curve after its legend entry. Leaves the pen at widthBB.
 void drawGenotypeChart(Canvas &canvas, const ChartScene &scene);
 
+// Draws, over a genotype chart of `scene`, the genotype frequencies of the run `driftFree` that
+// the same start values give without drift: the three curves thin and dashed in their colours,
+// with a legend entry right of the others. Leaves the pen as the genotype chart left it.
+void drawDriftFreeGenotypes(Canvas &canvas, const ChartScene &scene,
+                            const GenerationHistory &driftFree);
+
 } // namespace zygora

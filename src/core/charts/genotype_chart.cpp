@@ -1,6 +1,8 @@
 #include "core/charts/chart_layout.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace zygora {
 
@@ -43,24 +45,46 @@ void drawCurve(Canvas &canvas, const ChartLayout &layout, const ChartScene &scen
     }
 }
 
+std::array<GenotypeCurve, 3> genotypeCurves(const ChartScene &scene) {
+    const ChartStyle &style = scene.style;
+    const GenotypeLabels labels = genotypeLabels(scene.mode);
+    return {{
+        {{style.colorAA, style.widthAA, labels.labelAA}, heightAA, 0},
+        {{style.colorAB, style.widthAB, labels.labelAB}, heightAB, 1},
+        {{style.colorBB, style.widthBB, labels.labelBB}, heightBB, 2},
+    }};
+}
+
 } // namespace
 
 void drawGenotypeChart(Canvas &canvas, const ChartScene &scene) {
     const auto layout = beginChart(canvas, scene, "Relative Genotypfrequenzen");
     if (!layout)
         return;
-    const ChartStyle &style = scene.style;
-    const GenotypeLabels labels = genotypeLabels(scene.mode);
-    const GenotypeCurve curves[] = {
-        {{style.colorAA, style.widthAA, labels.labelAA}, heightAA, 0},
-        {{style.colorAB, style.widthAB, labels.labelAB}, heightAB, 1},
-        {{style.colorBB, style.widthBB, labels.labelBB}, heightBB, 2},
-    };
+    const auto curves = genotypeCurves(scene);
     for (int slot = 0; slot < 3; ++slot) {
-        const GenotypeCurve &curve = curves[slot];
+        const GenotypeCurve &curve = curves[static_cast<std::size_t>(slot)];
         beginCurve(canvas, slot, curve.look);
         drawCurve(canvas, *layout, scene, curve);
     }
+}
+
+void drawDriftFreeGenotypes(Canvas &canvas, const ChartScene &scene,
+                            const GenerationHistory &driftFree) {
+    const auto layout = chartLayout(scene);
+    if (!layout)
+        return;
+    const ChartStyle &style = scene.style;
+    const ChartScene run = withHistory(scene, driftFree);
+    drawDashedLegendEntry(canvas, 3, {style.colorAA, style.colorAB, style.colorBB},
+                          driftFreeLegend);
+    canvas.setPenStyle(PenStyle::Dashed);
+    for (const GenotypeCurve &curve : genotypeCurves(scene)) {
+        canvas.setPenColor(curve.look.color);
+        drawCurve(canvas, *layout, run, curve);
+    }
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setPenWidth(style.widthBB);
 }
 
 } // namespace zygora

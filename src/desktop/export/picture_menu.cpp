@@ -41,7 +41,7 @@ void PictureMenu::drawChart(ChartKind kind, const ChartScene &scene,
     if (!isChartableGenerationCount(scene.generationCount))
         return; // the chart draws nothing; the picture keeps what it shows
     std::optional<GenerationHistory> driftFree;
-    if (kind == ChartKind::Allele && driftFreeRun_->isChecked())
+    if (driftFreeRun_->isChecked())
         driftFree = driftFreeRun(startValues);
     shown_ = keepShownChart(kind, scene, startValues, std::move(driftFree), canvas_.penWidth());
     drawShownChart(canvas_, *shown_);

@@ -33,15 +33,15 @@ public:
     PictureMenu(QWidget &picture, QtCanvas &canvas, Sources sources, QWidget *window);
     ~PictureMenu() override;
 
-    // Draws the chart on the picture's canvas (the allele chart with the run without drift
-    // while that is switched on) and keeps it as the chart on screen.
+    // Draws the chart on the picture's canvas (with the run without drift over it while that
+    // is switched on) and keeps it as the chart on screen.
     void drawChart(ChartKind kind, const ChartScene &scene, const StartValues &startValues);
     // The picture shows no chart any more.
     void pictureCleared();
     const std::optional<ShownChart> &shownChart() const { return shown_; }
 
     // The checkable entry "Lauf ohne Gendrift zeigen": off at every start, never stored.
-    // Choosing it should draw the allele chart.
+    // Choosing it should draw the chart on screen again, the allele chart where there is none.
     QAction *driftFreeRunEntry() const { return driftFreeRun_; }
     // An entry that opens a window of its own, placed last in the menu; none by default.
     void setWindowEntry(QAction *entry);

@@ -13,8 +13,6 @@ ChartScene ShownChart::scene() const {
 
 ShownChart keepShownChart(ChartKind kind, const ChartScene &scene, const StartValues &startValues,
                           std::optional<GenerationHistory> driftFree, int penWidthBefore) {
-    if (kind != ChartKind::Allele)
-        driftFree.reset();
     return {kind,
             scene.generationCount,
             scene.history,
@@ -35,6 +33,8 @@ void drawShownChart(Canvas &canvas, const ShownChart &chart) {
     const ChartScene scene = chart.scene();
     if (chart.kind == ChartKind::Genotype) {
         drawGenotypeChart(canvas, scene);
+        if (chart.driftFree)
+            drawDriftFreeGenotypes(canvas, scene, *chart.driftFree);
         return;
     }
     drawAlleleChart(canvas, scene);

@@ -27,7 +27,7 @@ struct ShownChart {
     ChartScene scene() const;
 };
 
-// Keeps what drawing `kind` of `scene` shows; `driftFree` only counts for the allele chart.
+// Keeps what drawing `kind` of `scene` shows, with the run without drift over it where given.
 ShownChart keepShownChart(ChartKind kind, const ChartScene &scene, const StartValues &startValues,
                           std::optional<GenerationHistory> driftFree, int penWidthBefore);
 

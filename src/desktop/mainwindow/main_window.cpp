@@ -229,8 +229,14 @@ void TForm1::createPicture() {
     pictureMenu_ = new zygora::PictureMenu(
         *Image1, canvas_, {[this] { return resultsExist(); }, [this] { return startValueFile_; }},
         this);
-    connect(pictureMenu_->driftFreeRunEntry(), &QAction::triggered, this,
-            &TForm1::GrafikAllelfrequenzen2Click);
+    // The chart on screen again, with or without the run without drift.
+    connect(pictureMenu_->driftFreeRunEntry(), &QAction::triggered, this, [this] {
+        const auto &shown = pictureMenu_->shownChart();
+        if (shown && shown->kind == zygora::ChartKind::Genotype)
+            GrafikGenotypfrequenzen2Click();
+        else
+            GrafikAllelfrequenzen2Click();
+    });
     auto *experiment = new QAction(QStringLiteral("Versuchsreihe ..."), this);
     experiment->setObjectName("Versuchsreihe1");
     connect(experiment, &QAction::triggered, this, &TForm1::openExperiment);
