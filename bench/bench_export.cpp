@@ -93,8 +93,9 @@ void BM_TableCopy(benchmark::State &state) {
     ensureApplication();
     const zygora::RunState run = driftingRun(zygora::maxGenerations);
     TTab1 window(nullptr);
-    auto *menu =
-        new zygora::TableMenu(window, zygora::TableKind::Allele, run, [] { return QString(); });
+    zygora::ExportFolder folder;
+    auto *menu = new zygora::TableMenu(window, zygora::TableKind::Allele, run, folder,
+                                       [] { return QString(); });
     for (auto _ : state)
         menu->copyTable();
 }

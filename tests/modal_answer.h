@@ -64,6 +64,18 @@ inline void clickButton(QWidget *window, const QString &text) {
     window->close();
 }
 
+// Presses a save dialog's button "Speichern" with the name and folder it suggests; a dialog that
+// stays open (nothing to save, or a pattern such as "*.csv" in the name field) is closed.
+inline void pressSave(QWidget *dialog) {
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        if (button->text().remove('&') == "Speichern" && button->isEnabled()) {
+            button->click();
+            break;
+        }
+    if (dialog->isVisible())
+        dialog->close();
+}
+
 // Types a path into a file dialog's name field and confirms it with Return. A file still
 // selected in the list counts before the typed name; typing with the field focused, as a user
 // does, drops that selection, but offscreen the field may not have the focus yet.

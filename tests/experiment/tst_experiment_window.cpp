@@ -104,11 +104,14 @@ StartValues smallRun() {
 
 // A window on its own, shown as the picture's menu shows it.
 struct OpenExperimentWindow {
+    ExportFolder folder;
     ExperimentWindow window;
     ExperimentUi ui{window};
 
-    explicit OpenExperimentWindow(const StartValues &values = smallRun())
-        : window(values, InheritanceMode::DominantRecessive, ChartStyle{}, nullptr) {
+    explicit OpenExperimentWindow(const StartValues &values = smallRun(),
+                                  ExportFolder *sharedFolder = nullptr)
+        : window(values, InheritanceMode::DominantRecessive, ChartStyle{},
+                 sharedFolder ? *sharedFolder : folder, nullptr) {
         window.show();
     }
 };
@@ -350,6 +353,42 @@ private slots:
         QVERIFY(saved.height() > chart.height());
         QVERIFY(fileBytes(folder.filePath("Bild.svg")).contains("Wright-Fisher"));
         QVERIFY(fileBytes(folder.filePath("Bild.pdf")).startsWith("%PDF"));
+    }
+
+    // The exports are named "Versuchsreihe", in the folder that the last export went to, also
+    // where a dialog was used before in another folder and in a window opened later: "Speichern"
+    // saves at once.
+    void exportsSuggestTheirNameInTheLastFolder() {
+        QTemporaryDir folder;
+        const QDir first(folder.path());
+        QVERIFY(first.mkdir("Bilder"));
+        const QDir second(first.filePath("Bilder"));
+        ExportFolder lastFolder;
+        const auto saveChart = [](const ExperimentUi &ui,
+                                  const std::function<void(QWidget *)> &answer) {
+            answerNextModal(answer);
+            QMenu *menu = rightClick(ui.Chart, QPoint(200, 200));
+            QVERIFY(menu);
+            entryOf(menu, "SaveChartPng")->trigger();
+            menu->close();
+        };
+        {
+            OpenExperimentWindow open(smallRun(), &lastFolder);
+            QVERIFY(open.ui.runAndWait());
+            chooseFile(first.filePath("Reihe 1.csv"));
+            QTest::mouseClick(open.ui.CsvButton, Qt::LeftButton);
+            saveChart(open.ui, [&second](QWidget *dialog) {
+                typeFileName(dialog, second.filePath("Reihe 1.png"));
+            });
+            answerNextModal(pressSave);
+            QTest::mouseClick(open.ui.CsvButton, Qt::LeftButton);
+        }
+        OpenExperimentWindow later(smallRun(), &lastFolder);
+        QVERIFY(later.ui.runAndWait());
+        saveChart(later.ui, pressSave);
+        QCOMPARE(first.entryList(QDir::Files), QStringList{"Reihe 1.csv"});
+        QCOMPARE(second.entryList(QDir::Files),
+                 (QStringList{"Reihe 1.png", "Versuchsreihe.csv", "Versuchsreihe.png"}));
     }
 
     void chartEntriesWaitForAResult() {

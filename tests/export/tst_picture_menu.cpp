@@ -272,6 +272,44 @@ private slots:
         QVERIFY(QFileInfo::exists(folder->filePath("Versuch 1.pdf")));
     }
 
+    // Without a start-value file a chart is saved as "Schaubild" and a table after its window.
+    // Each save dialog offers the folder that the last export went to, the ones used before in
+    // another folder too, so that "Speichern" saves at once.
+    void exportsSuggestARealNameInTheLastFolder() {
+        enterStartValues(*form);
+        const QDir first(folder->path());
+        QVERIFY(first.mkdir("Klasse 7b"));
+        const QDir second(first.filePath("Klasse 7b"));
+        const auto saveTable = [](const std::function<void(QWidget *)> &answer) {
+            answerNextModal([answer](QWidget *table) {
+                auto *list = child<QListWidget>(table, "ListBox1");
+                if (QMenu *menu = rightClick(list->viewport(), QPoint(30, 30))) {
+                    answerNextModal(answer);
+                    entryOf(menu, "SaveTableCsv")->trigger();
+                    menu->close();
+                }
+                table->close();
+            });
+        };
+
+        saveChartAs("SaveChartPng", first.filePath("Bild.png"));
+        for (const char *entry : {"SaveChartSvg", "SaveChartPdf"}) {
+            answerNextModal(pressSave);
+            choose(entry);
+        }
+        saveTable([&second](QWidget *dialog) { typeFileName(dialog, second.filePath("Tabelle")); });
+        ui->Allelfrequenzen1->trigger();
+        answerNextModal(pressSave);
+        choose("SaveChartPng");
+        saveTable(pressSave);
+        ui->Genotypfrequenzen1->trigger();
+
+        QCOMPARE(first.entryList(QDir::Files),
+                 (QStringList{"Bild.png", "Schaubild.pdf", "Schaubild.svg"}));
+        QCOMPARE(second.entryList(QDir::Files),
+                 (QStringList{"Genotypenfrequenzen.csv", "Schaubild.png", "Tabelle.csv"}));
+    }
+
     void failedSaveLeavesTheOldFile() {
         enterStartValues(*form);
         const QString path = folder->filePath("Grafik.png");

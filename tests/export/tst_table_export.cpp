@@ -51,8 +51,10 @@ struct TableWithMenu {
             window = std::make_unique<TTab1>(nullptr);
         else
             window = std::make_unique<TTab2>(run.mode, nullptr);
-        menu = new TableMenu(*window, kind, run, [startValueFile] { return startValueFile; });
+        menu =
+            new TableMenu(*window, kind, run, folder, [startValueFile] { return startValueFile; });
     }
+    ExportFolder folder;
     std::unique_ptr<TableWindow> window;
     TableMenu *menu;
 };
@@ -144,6 +146,25 @@ private slots:
         table.menu->saveTable();
         QCOMPARE(suggested, "Versuch 1.csv");
         QCOMPARE(suggestedFolder, QDir(folder->path()).absolutePath());
+    }
+
+    // Without a start-value file the table is named after its window, in the folder of the last
+    // export, so that "Speichern" saves it at once.
+    void saveDialogSuggestsTheWindowsName_data() {
+        QTest::addColumn<TableKind>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("alleles") << TableKind::Allele << "Allelfrequenzen.csv";
+        QTest::newRow("genotypes") << TableKind::Genotype << "Genotypenfrequenzen.csv";
+    }
+    void saveDialogSuggestsTheWindowsName() {
+        QFETCH(TableKind, kind);
+        QFETCH(QString, name);
+        const RunState run = driftingRun();
+        TableWithMenu table(kind, run);
+        table.folder.remember(folder->filePath("Bild.png"));
+        answerNextModal(pressSave);
+        table.menu->saveTable();
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{name});
     }
 
     void failedSaveShowsTheErrorAndWritesNothing() {

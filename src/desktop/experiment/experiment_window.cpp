@@ -89,11 +89,11 @@ QImage emptyPicture(const ChartStyle &style, QSize size, std::string_view prompt
 } // namespace
 
 ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mode,
-                                   const ChartStyle &style, QWidget *parent)
+                                   const ChartStyle &style, ExportFolder &folder, QWidget *parent)
     : QDialog(parent, Qt::Tool), values_(values), mode_(mode), style_(style),
-      csvSaving_(this, [] { return suggestedFile; }),
+      csvSaving_(this, folder, [] { return suggestedFile; }),
       chartExport_(
-          this, [] { return suggestedFile; }, [this] { return chartDocument(); }) {
+          this, folder, [] { return suggestedFile; }, [this] { return chartDocument(); }) {
     setObjectName("Versuchsreihe");
     setWindowTitle("Versuchsreihe");
     setFont(dialogFont("MS Sans Serif", 12));

@@ -34,8 +34,9 @@ class ExperimentWindow : public QDialog {
     Q_OBJECT
 
 public:
+    // Exports are saved as "Versuchsreihe" with their type's suffix, in the folder of `folder`.
     ExperimentWindow(const StartValues &values, InheritanceMode mode, const ChartStyle &style,
-                     QWidget *parent);
+                     ExportFolder &folder, QWidget *parent);
     ~ExperimentWindow() override;
 
 public slots:

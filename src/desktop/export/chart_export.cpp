@@ -32,9 +32,10 @@ void addEntry(QMenu *menu, const char *name, const QString &caption, bool enable
 
 } // namespace
 
-ChartExport::ChartExport(QWidget *window, std::function<QString()> suggestedFile,
-                         DocumentSource document)
-    : window_(window), saving_(window, std::move(suggestedFile)), document_(std::move(document)) {}
+ChartExport::ChartExport(QWidget *window, ExportFolder &folder,
+                         std::function<QString()> suggestedFile, DocumentSource document)
+    : window_(window), saving_(window, folder, std::move(suggestedFile)),
+      document_(std::move(document)) {}
 
 void ChartExport::addEntries(QMenu *menu) {
     const bool chart = document_().has_value();

@@ -19,8 +19,9 @@ public:
     using DocumentSource = std::function<std::optional<ChartDocument>()>;
 
     // Dialogs and error boxes belong to `window`; a save suggests the name of `suggestedFile`
-    // (a path, a bare name for the dialog's folder, or empty for none) with the file type's suffix.
-    ChartExport(QWidget *window, std::function<QString()> suggestedFile, DocumentSource document);
+    // (a path or a bare name) with the file type's suffix, in the folder of `folder`.
+    ChartExport(QWidget *window, ExportFolder &folder, std::function<QString()> suggestedFile,
+                DocumentSource document);
 
     // "Grafik kopieren", the three save entries and the two print entries, in three groups,
     // enabled while there is a chart. The entries act on the chart of the moment they are chosen.

@@ -5,6 +5,7 @@
 #include "desktop/files/file_error_box.h"
 #include "desktop/widgets/background_work.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -13,8 +14,13 @@
 
 namespace zygora {
 
-ExportSaving::ExportSaving(QWidget *parent, std::function<QString()> suggestedFile)
-    : parent_(parent), suggestedFile_(std::move(suggestedFile)) {}
+void ExportFolder::remember(const QString &savedFile) {
+    path_ = QFileInfo(savedFile).absolutePath();
+}
+
+ExportSaving::ExportSaving(QWidget *parent, ExportFolder &folder,
+                           std::function<QString()> suggestedFile)
+    : parent_(parent), folder_(folder), suggestedFile_(std::move(suggestedFile)) {}
 
 QFileDialog &ExportSaving::dialog(const ExportFileType &type) {
     QFileDialog *&dialog = dialogs_[type.dialogName];
@@ -27,11 +33,13 @@ QFileDialog &ExportSaving::dialog(const ExportFileType &type) {
 
 void ExportSaving::save(const ExportFileType &type, std::function<QByteArray()> bytes) {
     QFileDialog &saveDialog = dialog(type);
-    if (const QString suggested = suggestedFile_(); !suggested.isEmpty()) {
-        const QFileInfo file(suggested);
-        const QString name = file.completeBaseName() + "." + type.suffix;
-        saveDialog.selectFile(file.fileName() == suggested ? name : file.dir().filePath(name));
-    }
+    const QString suggested = suggestedFile_();
+    const QFileInfo file(suggested);
+    const QString name = file.completeBaseName() + "." + type.suffix;
+    QString folder = folder_.path();
+    if (folder.isEmpty() && file.fileName() != suggested)
+        folder = file.path();
+    saveDialog.selectFile(folder.isEmpty() ? name : QDir(folder).filePath(name));
     const auto path = chooseFile(saveDialog);
     if (!path)
         return;
@@ -42,8 +50,18 @@ void ExportSaving::save(const ExportFileType &type, std::function<QByteArray()> 
     const std::span<const std::uint8_t> data(
         reinterpret_cast<const std::uint8_t *>(content->data()),
         static_cast<std::size_t>(content->size()));
-    if (const auto error = writeWholeFile(*path, data))
+    if (const auto error = writeWholeFile(*path, data)) {
         showFileErrorBox(parent_, *error);
+        return;
+    }
+    folder_.remember(*path);
+}
+
+std::function<QString()> startValueFileOr(std::function<QString()> startValueFile, QString name) {
+    return [startValueFile = std::move(startValueFile), name = std::move(name)] {
+        const QString path = startValueFile();
+        return path.isEmpty() ? name : path;
+    };
 }
 
 } // namespace zygora

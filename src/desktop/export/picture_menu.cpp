@@ -14,14 +14,17 @@
 
 namespace zygora {
 
-PictureMenu::PictureMenu(QWidget &picture, QtCanvas &canvas, Sources sources, QWidget *window)
+PictureMenu::PictureMenu(QWidget &picture, QtCanvas &canvas, Sources sources, ExportFolder &folder,
+                         QWidget *window)
     : QObject(window), picture_(picture), canvas_(canvas), sources_(std::move(sources)),
-      window_(window), export_(window, sources_.startValueFile,
-                               [this]() -> std::optional<ChartDocument> {
-                                   if (!shown_)
-                                       return std::nullopt;
-                                   return chartDocument(canvas_.image(), *shown_);
-                               }),
+      window_(window),
+      export_(window, folder,
+              startValueFileOr(sources_.startValueFile, QStringLiteral("Schaubild")),
+              [this]() -> std::optional<ChartDocument> {
+                  if (!shown_)
+                      return std::nullopt;
+                  return chartDocument(canvas_.image(), *shown_);
+              }),
       driftFreeRun_(new QAction(QStringLiteral("Lauf ohne Gendrift zeigen"), this)) {
     setObjectName("PictureMenu");
     driftFreeRun_->setObjectName("DriftFreeRun");

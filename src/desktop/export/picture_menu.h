@@ -30,7 +30,9 @@ public:
         std::function<QString()> startValueFile; // the run's start-value file, or empty
     };
 
-    PictureMenu(QWidget &picture, QtCanvas &canvas, Sources sources, QWidget *window);
+    // Saved charts are named after the start-value file, or "Schaubild" while there is none.
+    PictureMenu(QWidget &picture, QtCanvas &canvas, Sources sources, ExportFolder &folder,
+                QWidget *window);
     ~PictureMenu() override;
 
     // Draws the chart on the picture's canvas (with the run without drift over it while that

@@ -31,10 +31,10 @@ QString htmlRow(const std::vector<std::string> &cells, const QString &tag) {
 
 } // namespace
 
-TableMenu::TableMenu(TableWindow &window, TableKind kind, const RunState &run,
+TableMenu::TableMenu(TableWindow &window, TableKind kind, const RunState &run, ExportFolder &folder,
                      std::function<QString()> startValueFile)
     : QObject(&window), window_(window), kind_(kind), run_(run),
-      saving_(&window, std::move(startValueFile)) {
+      saving_(&window, folder, startValueFileOr(std::move(startValueFile), window.windowTitle())) {
     setObjectName("TableMenu");
     connect(&window_, &TableWindow::linesMenuRequested, this,
             [this](QPoint globalPosition) { createMenu(&window_)->popup(globalPosition); });

@@ -21,8 +21,9 @@ class TableMenu : public QObject {
     Q_OBJECT
 
 public:
-    // `startValueFile` gives the path of the run's start-value file, or an empty one.
-    TableMenu(TableWindow &window, TableKind kind, const RunState &run,
+    // `startValueFile` gives the path of the run's start-value file, or an empty one; a saved
+    // table is named after it, or after the window's title while there is none.
+    TableMenu(TableWindow &window, TableKind kind, const RunState &run, ExportFolder &folder,
               std::function<QString()> startValueFile);
 
     // The menu as a right-click on the list opens it, owned by `parent`.

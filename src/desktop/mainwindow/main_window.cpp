@@ -72,8 +72,10 @@ TForm1::TForm1(zygora::DrawSource driftDraws, QWidget *parent)
             &QAction::setEnabled);
 
     const auto startValueFile = [this] { return startValueFile_; };
-    new zygora::TableMenu(*Tab1, zygora::TableKind::Allele, runState_, startValueFile);
-    new zygora::TableMenu(*Tab2, zygora::TableKind::Genotype, runState_, startValueFile);
+    new zygora::TableMenu(*Tab1, zygora::TableKind::Allele, runState_, exportFolder_,
+                          startValueFile);
+    new zygora::TableMenu(*Tab2, zygora::TableKind::Genotype, runState_, exportFolder_,
+                          startValueFile);
 }
 
 void TForm1::createMenu() {
@@ -228,7 +230,7 @@ void TForm1::createPicture() {
 
     pictureMenu_ = new zygora::PictureMenu(
         *Image1, canvas_, {[this] { return resultsExist(); }, [this] { return startValueFile_; }},
-        this);
+        exportFolder_, this);
     // The chart on screen again, with or without the run without drift.
     connect(pictureMenu_->driftFreeRunEntry(), &QAction::triggered, this, [this] {
         const auto &shown = pictureMenu_->shownChart();

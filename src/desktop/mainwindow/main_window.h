@@ -9,6 +9,7 @@
 #include "core/startvalues/start_value_file.h"
 #include "core/status/status_bar_summary.h"
 #include "desktop/canvas/qt_canvas.h"
+#include "desktop/export/export_saving.h"
 
 #include <QMainWindow>
 
@@ -166,5 +167,6 @@ private:
     zygora::QtCanvas canvas_;
     zygora::PictureMenu *pictureMenu_ = nullptr;
     QString startValueFile_; // the file the start values were last loaded from or saved to
+    zygora::ExportFolder exportFolder_; // where the exports and start-value files went last
     bool endingAtOnce_ = false;
 };

@@ -3,6 +3,7 @@
 #include "desktop/mainwindow/main_window.h"
 
 void TForm1::openExperiment() {
-    zygora::ExperimentWindow window(runState_.startValues, runState_.mode, chartStyle_, this);
+    zygora::ExperimentWindow window(runState_.startValues, runState_.mode, chartStyle_,
+                                    exportFolder_, this);
     window.exec();
 }

@@ -28,6 +28,7 @@ void TForm1::StartwerteSpeichern1Click() {
     }
     setWindowTitle(qText(zygora::startValueFileCaption(path->toStdString())));
     startValueFile_ = *path;
+    exportFolder_.remember(*path);
 }
 
 void TForm1::StartwerteLaden1Click() {
@@ -57,6 +58,7 @@ void TForm1::applyStartValueFile(const zygora::StartValueFileContent &content,
         SetIntermediate();
     setWindowTitle(qText(zygora::startValueFileCaption(path.toStdString())));
     startValueFile_ = path;
+    exportFolder_.remember(path);
     ComputeGenerations();
     EnableResultCommands();
 }
