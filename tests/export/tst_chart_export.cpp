@@ -2,9 +2,12 @@
 #include "desktop/canvas/qt_canvas.h"
 #include "desktop/export/chart_pictures.h"
 #include "export/pdf_pages.h"
+#include "export/pdf_text.h"
 #include "file_test_support.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -185,6 +188,43 @@ private slots:
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(pdfPageCount(pdf), 1);
         QVERIFY(!pdfHasBitmaps(pdf));
+    }
+
+    // However small the page's own margins, the chart keeps 10 mm from every edge of the paper;
+    // larger margins are kept as they are.
+    void printedChartKeepsItsMargins_data() {
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<double>("margin");      // the page's own, in millimetres
+        QTest::addColumn<double>("leastMargin"); // kept by every word of the chart
+        QTest::newRow("landscape, no margins") << QPageLayout::Landscape << 0.0 << 10.0;
+        QTest::newRow("portrait, no margins") << QPageLayout::Portrait << 0.0 << 10.0;
+        QTest::newRow("landscape, 4 mm") << QPageLayout::Landscape << 4.0 << 10.0;
+        QTest::newRow("portrait, 25 mm") << QPageLayout::Portrait << 25.0 << 25.0;
+    }
+    void printedChartKeepsItsMargins() {
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(double, margin);
+        QFETCH(double, leastMargin);
+        if (!canReadPdfText())
+            QSKIP("pdftotext (poppler-utils) is not installed: the printed words cannot be read");
+        const ChartOnPicture shown(risingScene());
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setResolution(600);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
+                                             QMarginsF(margin, margin, margin, margin),
+                                             QPageLayout::Millimeter));
+            QVERIFY(printChart(writer, shown.document()));
+        }
+        const auto pages = pdfTextPages(pdf.data());
+        QVERIFY(pages);
+        QCOMPARE(pages->size(), 1);
+        QVERIFY(pages->first().words.size() > 20); // the axes' labels, title, legend, caption
+        const double least = leastMarginMillimetres(*pages);
+        QVERIFY2(least >= leastMargin - 0.1, qPrintable(QString::number(least)));
+        QVERIFY2(least < leastMargin + 15, qPrintable(QString::number(least))); // fills the page
     }
 
     // The vector drawing starts from the pen width that the picture's outline was drawn with.

@@ -6,18 +6,21 @@
 #include "desktop/tables/genotype_table_window.h"
 #include "desktop/widgets/german_translation.h"
 #include "export/pdf_pages.h"
+#include "export/pdf_text.h"
 #include "file_test_support.h"
 #include "modal_answer.h"
 #include "named_child.h"
 #include "right_click.h"
 #include "spreadsheet_fields.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -196,6 +199,55 @@ private slots:
         const QByteArray pdf = fileBytes(folder->filePath("Tabelle.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
         QVERIFY(pdfPageCount(pdf) >= 5); // 301 rows do not fit on a few pages
+    }
+
+    // On paper every page starts with the table's title and its header row, and each row stands
+    // whole on a line of its own, 10 mm or more from the paper's edges even on a page without
+    // margins of its own.
+    void printedPagesRepeatTitleAndHeaderRow_data() {
+        QTest::addColumn<TableKind>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("alleles") << TableKind::Allele << "Allelfrequenzen";
+        QTest::newRow("genotypes") << TableKind::Genotype << "Genotypenfrequenzen";
+    }
+    void printedPagesRepeatTitleAndHeaderRow() {
+        QFETCH(TableKind, kind);
+        QFETCH(QString, title);
+        if (!canReadPdfText())
+            QSKIP("pdftotext (poppler-utils) is not installed: the printed words cannot be read");
+        const RunState run = driftingRun();
+        TableWithMenu table(kind, run);
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(), QPageLayout::Millimeter));
+            QVERIFY(table.menu->printTable(writer));
+        }
+        const auto pages = pdfTextPages(pdf.data());
+        QVERIFY(pages);
+        QVERIFY(pages->size() >= 3);
+
+        QStringList expectedRows;
+        for (const std::vector<std::string> &row :
+             tableCells(kind, run.history, maxGenerations, run.mode, {".", 3})) {
+            QStringList cells;
+            for (const std::string &cell : row)
+                cells << QString::fromStdString(cell);
+            expectedRows << cells.join(' ');
+        }
+        const QString header = expectedRows.takeFirst();
+        QStringList printedRows;
+        for (const PdfTextPage &page : *pages) {
+            const QStringList lines = page.lines();
+            QCOMPARE(lines.first(), title);
+            const qsizetype headerLine = lines.indexOf(header);
+            QVERIFY2(headerLine > 0, qPrintable(lines.join('\n')));
+            printedRows += lines.mid(headerLine + 1);
+        }
+        QCOMPARE(printedRows, expectedRows);
+        QVERIFY(leastMarginMillimetres(*pages) >= 9.9);
     }
 
     void rightClickOnTheListOpensTheMenu() {

@@ -2,6 +2,7 @@
 
 #include "core/export/chart_caption.h"
 #include "desktop/canvas/painter_canvas.h"
+#include "desktop/export/print_dialogs.h"
 #include "desktop/widgets/qt_text.h"
 
 #include <QBuffer>
@@ -153,11 +154,11 @@ bool printChart(QPagedPaintDevice &pages, const ChartDocument &document) {
     QPainter painter;
     if (!painter.begin(&pages))
         return false;
-    const QRectF page = pages.pageLayout().paintRectPixels(pages.logicalDpiX());
+    const QRectF page = printArea(pages);
     const QSizeF size(layout.size);
     const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
-    painter.translate((page.width() - scale * size.width()) / 2,
-                      (page.height() - scale * size.height()) / 2);
+    painter.translate(page.left() + (page.width() - scale * size.width()) / 2,
+                      page.top() + (page.height() - scale * size.height()) / 2);
     painter.scale(scale, scale);
     drawVectorExport(painter, document, layout);
     return painter.end();

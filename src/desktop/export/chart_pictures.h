@@ -36,8 +36,8 @@ QByteArray chartPng(const ChartDocument &document);
 QByteArray chartSvg(const ChartDocument &document);
 QByteArray chartPdf(const ChartDocument &document);
 
-// The vector drawing scaled to fit the printer's page, in the middle of it; false when the
-// printer cannot be painted on.
+// The vector drawing scaled to fit the printer's page within its print area, in the middle of
+// it; false when the printer cannot be painted on.
 bool printChart(QPagedPaintDevice &pages, const ChartDocument &document);
 
 } // namespace zygora

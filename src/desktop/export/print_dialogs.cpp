@@ -44,6 +44,19 @@ std::optional<QByteArray> pdfDocument(const QPrinter &printer, const PrintJob &j
 
 } // namespace
 
+QRectF printArea(const QPagedPaintDevice &pages) {
+    constexpr double leastMargin = 10 / 25.4; // inches
+    const QPageLayout layout = pages.pageLayout();
+    const int resolution = pages.logicalDpiX();
+    const QRectF paper = layout.fullRectPixels(resolution);
+    const QRectF margins = layout.paintRectPixels(resolution);
+    const double least = leastMargin * resolution;
+    // A painter's origin is the corner of the page's margins.
+    return paper.adjusted(least, least, -least, -least)
+        .intersected(margins)
+        .translated(-margins.topLeft());
+}
+
 void printOnChosenPrinter(QWidget *parent, QPrinter &printer, const PrintJob &job) {
     if (!printsIntoFile(printer)) {
         if (!job(printer))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QRectF>
 
 #include <functional>
 
@@ -12,6 +13,11 @@ namespace zygora {
 
 // Paints a document on a printer or a PDF writer; false when it cannot be painted on.
 using PrintJob = std::function<bool(QPagedPaintDevice &)>;
+
+// Where a printout paints on a page of `pages`, in a painter's coordinates there: within the
+// page's margins, and at least 10 mm from every edge of the paper, as printers need and as a
+// page filed or punched keeps its text.
+QRectF printArea(const QPagedPaintDevice &pages);
 
 // Qt's print dialog ("PrintDialog"), then the job on the printer chosen there. Nothing happens
 // when the user cancels; a failure shows the program's error box.

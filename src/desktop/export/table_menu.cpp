@@ -2,6 +2,7 @@
 
 #include "core/export/chart_caption.h"
 #include "desktop/export/print_dialogs.h"
+#include "desktop/export/table_printout.h"
 #include "desktop/tables/table_window.h"
 #include "desktop/widgets/qt_text.h"
 
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPrinter>
-#include <QTextDocument>
 
 namespace zygora {
 
@@ -21,13 +21,6 @@ const ExportFileType csvFile{QStringLiteral("SaveTableCsvDialog"),
 
 // Frequencies on paper as the table window lists them: three decimals, a decimal point.
 constexpr NumberStyle printedNumbers{".", 3};
-
-QString htmlRow(const std::vector<std::string> &cells, const QString &tag) {
-    QString row = QStringLiteral("<tr>");
-    for (const std::string &cell : cells)
-        row += QStringLiteral("<%1 align=\"right\">%2</%1>").arg(tag, qText(cell).toHtmlEscaped());
-    return row + QStringLiteral("</tr>");
-}
 
 } // namespace
 
@@ -74,28 +67,16 @@ void TableMenu::saveTable() {
     saving_.save(csvFile, [text = spreadsheetText(csvFormat(QLocale())).toUtf8()] { return text; });
 }
 
-QString TableMenu::documentHtml() const {
-    const TableCells cells = tableCells(kind_, run_.history, run_.startValues.generationCount,
-                                        run_.mode, printedNumbers);
+bool TableMenu::printTable(QPagedPaintDevice &pages) const {
     QStringList phrases;
     for (const std::string &phrase : startValuePhrases(run_.startValues, run_.mode))
         phrases << qText(phrase);
-    QString html = QStringLiteral("<h3>%1</h3><p>%2</p>")
-                       .arg(window_.windowTitle().toHtmlEscaped(),
-                            phrases.join(QStringLiteral("; ")).toHtmlEscaped());
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
-    html += htmlRow(cells.front(), QStringLiteral("th"));
-    for (auto row = cells.begin() + 1; row != cells.end(); ++row)
-        html += htmlRow(*row, QStringLiteral("td"));
-    return html + QStringLiteral("</table>");
-}
-
-bool TableMenu::printTable(QPagedPaintDevice &pages) const {
-    QTextDocument document;
-    document.setHtml(documentHtml());
-    document.print(&pages);
+    const TablePrintout printout{window_.windowTitle(), phrases.join(QStringLiteral("; ")),
+                                 tableCells(kind_, run_.history, run_.startValues.generationCount,
+                                            run_.mode, printedNumbers)};
+    const bool printed = printTablePages(pages, printout);
     const auto *printer = dynamic_cast<const QPrinter *>(&pages);
-    return printer == nullptr || printer->printerState() != QPrinter::Error;
+    return printed && (printer == nullptr || printer->printerState() != QPrinter::Error);
 }
 
 void TableMenu::printWithDialog() {

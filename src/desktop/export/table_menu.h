@@ -31,7 +31,8 @@ public:
 
     // The table as text for a spreadsheet in the given format.
     QString spreadsheetText(const SpreadsheetFormat &format) const;
-    // The table as printed pages; false when the printer cannot be painted on.
+    // The table as printed pages, the title and header row on each; false when the printer
+    // cannot be painted on.
     bool printTable(QPagedPaintDevice &pages) const;
 
 public slots:
@@ -41,8 +42,6 @@ public slots:
     void previewPrint();
 
 private:
-    QString documentHtml() const;
-
     TableWindow &window_;
     TableKind kind_;
     const RunState &run_;
