@@ -52,6 +52,29 @@ inline bool writeFile(const QString &path, const QByteArray &bytes) {
            file.write(bytes) == bytes.size();
 }
 
+// A file under a name given as the system's bytes, which need not be valid text, removed again
+// when it goes out of scope: QTemporaryDir cannot remove what Qt's texts cannot name.
+class FileWithNativeName {
+public:
+    FileWithNativeName(QByteArray path, const QByteArray &bytes) : path_(std::move(path)) {
+        const int descriptor = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        created_ = descriptor >= 0 &&
+                   ::write(descriptor, bytes.constData(), static_cast<std::size_t>(bytes.size())) ==
+                       static_cast<ssize_t>(bytes.size());
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    ~FileWithNativeName() { ::unlink(path_.constData()); }
+    FileWithNativeName(const FileWithNativeName &) = delete;
+    FileWithNativeName &operator=(const FileWithNativeName &) = delete;
+
+    bool isCreated() const { return created_; }
+
+private:
+    QByteArray path_;
+    bool created_ = false;
+};
+
 // A temporary folder for file tests. It holds "plain file" (its bytes "keep"), which cannot
 // serve as a folder, and a folder named like a file, e.g. "folder.zgp".
 class FileTestFolder {

@@ -1,6 +1,7 @@
 #include "desktop/appearance/chart_style_file_io.h"
 #include "desktop/files/file_dialog.h"
 #include "desktop/files/file_error_box.h"
+#include "desktop/files/system_file_name.h"
 #include "desktop/startvalues/start_value_file_io.h"
 
 #include "core/appearance/chart_style_file.h"
@@ -211,6 +212,50 @@ private slots:
         QCOMPARE(chooseFile(*dialog), std::optional<QString>(dir.filePath("alt.zgp")));
         QVERIFY(asked);
         QCOMPARE(fileBytes(dir.filePath("alt.zgp")), QByteArray("old"));
+    }
+
+    // A file whose name is no valid text shows in the dialogs with U+FFFD for the bytes that
+    // are not. Chosen as shown, it is that file that is opened and saved, and a save asks
+    // before replacing it, as for any other file.
+    void namesThatAreNoValidTextAreChosenAsShown() {
+        const QByteArray native = QFile::encodeName(dir.path()) + "/bad\xFF.zgp";
+        const FileWithNativeName file(native, "old");
+        QVERIFY(file.isCreated());
+        const QString shown = QStringLiteral("bad\uFFFD.zgp");
+        QVERIFY(!QFile::exists(dir.filePath(shown)));
+
+        QFileDialog *open = createStartValueOpenDialog(&window);
+        open->setDirectory(dir.path());
+        onNextModal([shown](QWidget *modal) { typeName(modal, shown); });
+        const auto opened = chooseFile(*open);
+        QVERIFY(opened);
+        QCOMPARE(systemFileName(*opened), native);
+
+        QFileDialog *save = createStartValueSaveDialog(&window);
+        save->setDirectory(dir.path());
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            QString question;
+            onNextModal([shown, answer, &question](QWidget *modal) {
+                onNextModal([answer, &question](QWidget *asking) {
+                    auto *box = qobject_cast<QMessageBox *>(asking);
+                    QVERIFY(box);
+                    question = box->text();
+                    box->button(answer)->click();
+                });
+                typeName(modal, shown);
+                if (answer == QMessageBox::No)
+                    static_cast<QDialog *>(modal)->reject();
+            });
+            const auto saved = chooseFile(*save);
+            QCOMPARE(question,
+                     "Die Datei " + shown + " existiert bereits.\nSoll sie überschrieben werden?");
+            QCOMPARE(saved.has_value(), answer == QMessageBox::Yes);
+            if (!saved)
+                continue;
+            QVERIFY(
+                !saveStartValueFile(*saved, defaultStartValues(), InheritanceMode::Intermediate));
+            QVERIFY(std::holds_alternative<StartValueFileContent>(loadStartValueFile(*opened)));
+        }
     }
 
     void openDialogsPassOnNamesOfMissingFiles_data() {

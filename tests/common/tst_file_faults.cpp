@@ -23,7 +23,6 @@ using namespace zygora;
 namespace {
 
 const QString startCaption = "  Zygora 1.06";
-const QString failedCallText = "E/A-Fehler 5."; // EIO, the error every chosen call fails with
 const QByteArray oldContent = "the old file, which no failed save may change";
 
 // What the folder holds before the command.
@@ -70,6 +69,24 @@ const Case saveCases[] = {
 
 const gid_t nobodysGroup = 65534;
 const uid_t nobody = 65534;
+
+// What the command says of EIO, the error every chosen call fails with: the chart style
+// commands give the standard text with the error's number, the start-value commands name the
+// file and say what happened in words.
+QString failedCallText(const Case &which) {
+    switch (which.command) {
+    case FileCommand::SaveStartValues:
+        return "Die Datei „" + which.file +
+               "“ wurde nicht gespeichert: Fehler beim Lesen oder Schreiben des Datenträgers.";
+    case FileCommand::LoadStartValues:
+        return "Die Datei „" + which.file +
+               "“ wurde nicht geladen: Fehler beim Lesen oder Schreiben des Datenträgers.";
+    case FileCommand::SaveChartStyle:
+    case FileCommand::LoadChartStyle:
+        break;
+    }
+    return "E/A-Fehler 5.";
+}
 
 const Case loadCases[] = {
     {"start values", FileCommand::LoadStartValues, Layout::StartValueFile, "Lauf.zgp"},
@@ -271,7 +288,7 @@ private slots:
                      which.file.endsWith(".cfg") ? 52 : 44);
             return;
         }
-        QCOMPARE(boxes, QStringList{failedCallText});
+        QCOMPARE(boxes, QStringList{failedCallText(which)});
         QCOMPARE(form().windowTitle(), startCaption);
         QCOMPARE(scene->names(), before);
         if (which.layout != Layout::NoFile)
@@ -291,7 +308,7 @@ private slots:
         const QStringList boxes = runWatched(form(), *scene, which, failingCall);
 
         QVERIFY(file_faults::chosenCallFailed());
-        QCOMPARE(boxes, QStringList{failedCallText});
+        QCOMPARE(boxes, QStringList{failedCallText(which)});
         QCOMPARE(form().windowTitle(), startCaption);
         QVERIFY(!resultsShown());
         QCOMPARE(form().picture(), picture);

@@ -1,3 +1,4 @@
+#include "core/files/file_failure_text.h"
 #include "core/files/io_error_text.h"
 
 #include <QtTest>
@@ -47,6 +48,66 @@ private slots:
         QFETCH(IoErrorKind, kind);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(ioErrorText({kind, 0})), text);
+    }
+
+    // Where a message names the file, it says in words what happened to it, for every error
+    // the file layer can meet; the standard texts above stay as they are.
+    void namedTextsSayWhatHappenedInWords_data() {
+        QTest::addColumn<int>("systemError");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("device error") << EIO << "Fehler beim Lesen oder Schreiben des Datenträgers";
+        QTest::newRow("link loop") << ELOOP << "Zu viele symbolische Verknüpfungen im Pfad";
+        QTest::newRow("name too long") << ENAMETOOLONG << "Der Name ist zu lang";
+        QTest::newRow("read-only") << EROFS << "Der Datenträger ist schreibgeschützt";
+        QTest::newRow("quota") << EDQUOT << "Der zugeteilte Speicherplatz ist aufgebraucht";
+        QTest::newRow("disk full") << ENOSPC << "Zu wenig Speicherplatz";
+        QTest::newRow("file too large") << EFBIG << "Die Datei wird zu groß für den Datenträger";
+        QTest::newRow("access") << EACCES << "Dateizugriff verweigert";
+        QTest::newRow("no such file") << ENOENT << "Datei nicht gefunden";
+        QTest::newRow("a folder") << EISDIR << "Der Name gehört zu einem Ordner";
+        QTest::newRow("busy") << EBUSY << "Die Datei wird gerade benutzt";
+        QTest::newRow("stale network file")
+            << ESTALE << "Die Datei auf dem Netzlaufwerk ist nicht mehr gültig";
+        QTest::newRow("no unnamed files")
+            << EOPNOTSUPP << "Der Datenträger kann diesen Vorgang nicht ausführen";
+        QTest::newRow("unknown") << 4095 << "E/A-Fehler 4095";
+    }
+    void namedTextsSayWhatHappenedInWords() {
+        QFETCH(int, systemError);
+        QFETCH(QString, words);
+        const IoError error = ioErrorFromSystemError(systemError);
+        QCOMPARE(QString::fromStdString(namedFailureText("Bild 1.png", FileDeed::Saving, error)),
+                 "Die Datei „Bild 1.png“ wurde nicht gespeichert: " + words + ".");
+        QCOMPARE(QString::fromStdString(namedFailureText("Lauf.zgp", FileDeed::Loading, error)),
+                 "Die Datei „Lauf.zgp“ wurde nicht geladen: " + words + ".");
+    }
+
+    void failuresWithoutASystemErrorKeepTheirWordsWhenNamed() {
+        QCOMPARE(
+            QString::fromStdString(
+                namedFailureText("kurz.zgp", FileDeed::Loading, {IoErrorKind::ReadBeyondEnd, 0})),
+            "Die Datei „kurz.zgp“ wurde nicht geladen: Versuch hinter dem Dateiende zu lesen.");
+    }
+
+    // The start-value commands keep the standard texts of the failures these name and name
+    // the file only for the others, which the standard texts leave to a number.
+    void startValueTextsNameTheFileOnlyForOtherFailures_data() {
+        QTest::addColumn<int>("systemError");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no such file") << ENOENT << "Datei nicht gefunden.";
+        QTest::newRow("access") << EACCES << "Dateizugriff verweigert.";
+        QTest::newRow("disk full") << ENOSPC << "Zu wenig Speicherplatz.";
+        QTest::newRow("device error")
+            << EIO
+            << "Die Datei „Lauf.zgp“ wurde nicht gespeichert: Fehler beim Lesen oder Schreiben "
+               "des Datenträgers.";
+    }
+    void startValueTextsNameTheFileOnlyForOtherFailures() {
+        QFETCH(int, systemError);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(startValueFailureText("Lauf.zgp", FileDeed::Saving,
+                                                              ioErrorFromSystemError(systemError))),
+                 text);
     }
 };
 

@@ -2,7 +2,6 @@
 #include "core/experiment/experiment_export.h"
 #include "core/experiment/experiment_run.h"
 #include "core/experiment/experiment_texts.h"
-#include "core/files/io_error_text.h"
 #include "desktop/canvas/qt_canvas.h"
 #include "desktop/experiment/experiment_task.h"
 #include "desktop/experiment/experiment_window.h"
@@ -424,7 +423,7 @@ private slots:
             typeFileName(dialog, path);
         });
         QTest::mouseClick(open.ui.CsvButton, Qt::LeftButton);
-        QCOMPARE(boxText, QString::fromStdString(ioErrorText({IoErrorKind::InvalidFileName, 0})));
+        QCOMPARE(boxText, "Die Datei „Reihe.csv“ wurde nicht gespeichert: Ungültiger Dateiname.");
         QVERIFY(!QFile::exists(path));
         QVERIFY(open.window.isVisible());
     }

@@ -1,7 +1,5 @@
-#include "core/files/io_error_text.h"
 #include "core/simulation/generation_step.h"
 #include "desktop/export/table_menu.h"
-#include "desktop/files/binary_file.h"
 #include "desktop/tables/allele_table_window.h"
 #include "desktop/tables/genotype_table_window.h"
 #include "desktop/widgets/german_translation.h"
@@ -183,9 +181,7 @@ private slots:
             typeFileName(dialog, path);
         });
         table.menu->saveTable();
-        const auto expected = writeWholeFile(path, {});
-        QVERIFY(expected.has_value());
-        QCOMPARE(shown, QString::fromStdString(ioErrorText(*expected)));
+        QCOMPARE(shown, "Die Datei „Tabelle.csv“ wurde nicht gespeichert: Ungültiger Dateiname.");
         QVERIFY(!QFileInfo::exists(path));
     }
 

@@ -306,11 +306,13 @@ private slots:
         QCOMPARE(QString::fromStdString(refusal(reading)->message), message);
     }
 
-    void reportsAReadErrorWithItsNumber() {
+    void reportsAReadErrorInWordsWithTheFileName() {
         // Reading a process's memory from address 0 fails with EIO, for root as well.
         const auto reading = loadStartValueFile("/proc/self/mem");
         QVERIFY(refusal(reading));
-        QCOMPARE(QString::fromStdString(refusal(reading)->message), "E/A-Fehler 5.");
+        QCOMPARE(QString::fromStdString(refusal(reading)->message),
+                 "Die Datei „mem“ wurde nicht geladen: Fehler beim Lesen oder Schreiben des "
+                 "Datenträgers.");
     }
 
     void reportsFilesThatCannotBeWritten_data() {

@@ -1,5 +1,6 @@
 #include "desktop/export/export_saving.h"
 
+#include "core/files/file_failure_text.h"
 #include "desktop/files/binary_file.h"
 #include "desktop/files/file_dialog.h"
 #include "desktop/files/file_error_box.h"
@@ -51,7 +52,9 @@ void ExportSaving::save(const ExportFileType &type, std::function<QByteArray()> 
         reinterpret_cast<const std::uint8_t *>(content->data()),
         static_cast<std::size_t>(content->size()));
     if (const auto error = writeWholeFile(*path, data)) {
-        showFileErrorBox(parent_, *error);
+        showFileErrorBox(parent_,
+                         QString::fromStdString(namedFailureText(
+                             QFileInfo(*path).fileName().toStdString(), FileDeed::Saving, *error)));
         return;
     }
     folder_.remember(*path);

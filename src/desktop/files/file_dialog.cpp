@@ -1,17 +1,23 @@
 #include "desktop/files/file_dialog.h"
 
+#include "desktop/files/system_file_name.h"
 #include "desktop/widgets/qt_dialog_settings.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMessageBox>
+
+#include <sys/stat.h>
 
 namespace zygora {
 namespace {
 
-// Qt's file dialog with two corrections: a name with wildcards filters the list instead of
-// naming a file, and the name field's suggestions close with the dialog.
+// Qt's file dialog with three corrections: a name with wildcards filters the list instead of
+// naming a file, a save asks before replacing a file whose name is no valid text as it asks
+// for any other, and the name field's suggestions close with the dialog.
 class FileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -22,6 +28,8 @@ public:
             showOnly(typed);
             return;
         }
+        if (acceptMode() == AcceptSave && !confirmsReplacingWhatQtCannotSee())
+            return;
         QFileDialog::accept();
     }
 
@@ -37,6 +45,24 @@ public:
 
 private:
     QLineEdit *nameField() const { return findChild<QLineEdit *>("fileNameEdit"); }
+
+    // Qt's own question, for an existing file that Qt does not find under the name it shows.
+    bool confirmsReplacingWhatQtCannotSee() {
+        const QStringList chosen = selectedFiles();
+        if (chosen.isEmpty())
+            return true;
+        const QString found = fileNameOfShown(chosen.first());
+        struct stat status {};
+        if (found == chosen.first() || ::stat(systemFileName(found).constData(), &status) != 0)
+            return true;
+        const QString question =
+            QCoreApplication::translate("QFileDialog",
+                                        "%1 already exists.\nDo you want to replace it?")
+                .arg(QFileInfo(chosen.first()).fileName());
+        return QMessageBox::warning(this, windowTitle(), question,
+                                    QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes;
+    }
 
     // Lists only the files that match the pattern, in the folder it names.
     void showOnly(const QString &pattern) {
@@ -70,7 +96,7 @@ std::optional<QString> chooseFile(QFileDialog &dialog) {
     if (chosen.isEmpty())
         return std::nullopt;
     dialog.selectFile(chosen.first());
-    return chosen.first();
+    return fileNameOfShown(chosen.first());
 }
 
 } // namespace zygora

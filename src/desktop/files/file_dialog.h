@@ -22,7 +22,8 @@ struct FileDialogSetup {
 QFileDialog *createFileDialog(QWidget *parent, const FileDialogSetup &setup);
 
 // Shows the dialog modally; the chosen path, or nothing when the user cancels. The next
-// opening offers the folder and name chosen now.
+// opening offers the folder and name chosen now. A file whose name is no valid text, which
+// the dialog shows with U+FFFD, is the file chosen (see fileNameOfShown).
 std::optional<QString> chooseFile(QFileDialog &dialog);
 
 } // namespace zygora

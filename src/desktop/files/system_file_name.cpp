@@ -1,5 +1,12 @@
 #include "desktop/files/system_file_name.h"
 
+#include <QFile>
+
+#include <dirent.h>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+
 namespace zygora {
 namespace {
 
@@ -47,7 +54,48 @@ void appendUtf8(QByteArray &bytes, char32_t codePoint) {
     bytes.append(text.toUtf8());
 }
 
+bool exists(const QByteArray &path) {
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0;
+}
+
+// The entry of `folder` that Qt shows as `shown`; nothing unless exactly one does.
+std::optional<QByteArray> uniqueEntryShownAs(const QByteArray &folder, const QString &shown) {
+    const std::unique_ptr<DIR, int (*)(DIR *)> entries(
+        ::opendir(folder.isEmpty() ? "." : folder.constData()), ::closedir);
+    if (!entries)
+        return std::nullopt;
+    std::optional<QByteArray> found;
+    while (const dirent *entry = ::readdir(entries.get())) {
+        const QByteArray name(entry->d_name);
+        if (QFile::decodeName(name) != shown)
+            continue;
+        if (found)
+            return std::nullopt;
+        found = name;
+    }
+    return found;
+}
+
 } // namespace
+
+QString fileNameOfShown(const QString &shown) {
+    if (!shown.contains(QChar::ReplacementCharacter) || exists(systemFileName(shown)))
+        return shown;
+    QByteArray path;
+    const QStringList parts = shown.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QByteArray folder = i == 0 ? QByteArray() : path.isEmpty() ? "/" : path;
+        if (i > 0)
+            path += '/';
+        const QByteArray written = systemFileName(parts[i]);
+        if (!parts[i].contains(QChar::ReplacementCharacter) || exists(path + written))
+            path += written;
+        else
+            path += uniqueEntryShownAs(folder, parts[i]).value_or(written);
+    }
+    return fileNameFromSystem(path);
+}
 
 QString fileNameFromSystem(const QByteArray &bytes) {
     QString name;

@@ -14,6 +14,11 @@ namespace zygora {
 QString fileNameFromSystem(const QByteArray &bytes);
 QByteArray systemFileName(const QString &name);
 
+// The program's name for a name as Qt's file dialog shows it, where each byte that is no part
+// of UTF-8 became U+FFFD: each part of the path that does not exist as shown is the entry of
+// its folder that shows so, where exactly one does.
+QString fileNameOfShown(const QString &shown);
+
 // The files named on the command line: the arguments after the program's own name.
 QStringList fileArguments(std::span<char *const> arguments);
 

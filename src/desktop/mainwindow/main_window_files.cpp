@@ -23,7 +23,7 @@ void TForm1::StartwerteSpeichern1Click() {
         return;
     if (const auto error =
             zygora::saveStartValueFile(*path, runState_.startValues, runState_.mode)) {
-        zygora::showFileErrorBox(this, *error);
+        zygora::showStartValueSaveFailure(this, *path, *error);
         return;
     }
     setWindowTitle(qText(zygora::startValueFileCaption(path->toStdString())));

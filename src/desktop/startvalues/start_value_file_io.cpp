@@ -1,9 +1,11 @@
 #include "desktop/startvalues/start_value_file_io.h"
 
+#include "core/files/file_failure_text.h"
 #include "desktop/files/binary_file.h"
 #include "desktop/files/file_dialog.h"
 #include "desktop/files/file_error_box.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace zygora {
@@ -20,6 +22,10 @@ void showWrongMarkBox(QWidget *parent) {
     box.exec();
 }
 
+std::string fileNameOf(const QString &path) {
+    return QFileInfo(path).fileName().toStdString();
+}
+
 } // namespace
 
 std::optional<IoError> saveStartValueFile(const QString &path, const StartValues &values,
@@ -27,10 +33,17 @@ std::optional<IoError> saveStartValueFile(const QString &path, const StartValues
     return writeWholeFile(path, encodeStartValueFile(values, mode));
 }
 
+void showStartValueSaveFailure(QWidget *parent, const QString &path, const IoError &error) {
+    showFileErrorBox(parent, QString::fromStdString(
+                                 startValueFailureText(fileNameOf(path), FileDeed::Saving, error)));
+}
+
 StartValueFileReading loadStartValueFile(const QString &path) {
     const auto read = readFileStart(path, startValueFileSize);
     if (const auto *error = std::get_if<IoError>(&read))
-        return StartValueFileRefusal{StartValueFileFault::Unreadable, ioErrorText(*error)};
+        return StartValueFileRefusal{
+            StartValueFileFault::Unreadable,
+            startValueFailureText(fileNameOf(path), FileDeed::Loading, *error)};
     return decodeStartValueFile(std::get<std::vector<std::uint8_t>>(read));
 }
 

@@ -16,6 +16,9 @@ namespace zygora {
 std::optional<IoError> saveStartValueFile(const QString &path, const StartValues &values,
                                           InheritanceMode mode);
 
+// Tells the user that the start values were not saved in `path`, and why.
+void showStartValueSaveFailure(QWidget *parent, const QString &path, const IoError &error);
+
 // Reads the whole file in one go. Nothing is applied here: the caller takes the content in
 // one step, so a refused file changes nothing.
 StartValueFileReading loadStartValueFile(const QString &path);
