@@ -15,8 +15,8 @@ MAKEFLAGS   += --no-print-directory
 CMAKE_OPTIONS ?=
 FORMATTED   := $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: all deps configure build run test accessibility-test package screenshot bench fuzz sanitize \
-        monkey check-format check-core
+.PHONY: all deps configure build run test accessibility-test package screenshot release-check bench \
+        fuzz sanitize monkey check-format check-core
 
 all: build
 
@@ -46,9 +46,9 @@ accessibility-test: build
 	@cd $(BUILD_DIR) && ctest -L accessibility --verbose
 
 # The Debian package zygora_VERSION_ARCH.deb in $(BUILD_DIR), with the icons in every usual size;
-# tools/check-package installs and removes it.
+# tools/check-package has lintian check it, installs and removes it.
 package:
-	@tools/install-deps librsvg2-bin dpkg-dev
+	@tools/install-deps librsvg2-bin dpkg-dev lintian
 	@$(MAKE) build
 	@cd $(BUILD_DIR) && cpack
 
@@ -58,6 +58,14 @@ screenshot: configure
 	@tools/install-deps xvfb openbox xdotool x11-utils imagemagick
 	@cmake --build $(BUILD_DIR) -j$(JOBS) --target zygora
 	@tools/screenshot $(BUILD_DIR)/zygora docs/screenshot.png
+
+# What a release checks, one after the other: docs/screenshot.png taken anew from this program
+# (commit it with the release), then the package built and put through tools/check-package.
+release-check:
+	@$(MAKE) screenshot
+	@$(MAKE) package
+	@tools/check-package
+	@echo "Release checked; look at docs/screenshot.png and commit it with the release"
 
 # Every test built with clang, AddressSanitizer and UndefinedBehaviorSanitizer; the first report
 # ends the run. Leak reports are off: Qt and fontconfig keep caches until the process ends.

@@ -22,5 +22,25 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own dialogs speak German only with Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+set(ZYGORA_DEBIAN_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+
+# What Debian asks of every package besides the program: its copyright and the changelog, whose
+# newest entry is this version on its release date.
+execute_process(COMMAND date --utc --rfc-email --date ${ZYGORA_RELEASE_DATE}
+    OUTPUT_VARIABLE ZYGORA_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+configure_file(resources/debian/changelog.in debian/changelog @ONLY)
+zygora_gzip(${CMAKE_BINARY_DIR}/debian/changelog ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz)
+install(FILES resources/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz
+        DESTINATION share/doc/zygora)
+install(FILES resources/debian/lintian-overrides DESTINATION share/lintian/overrides
+        RENAME zygora)
+
+# A stripped program also loses the compiler's notes, as in Debian's own packages.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/zygora\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 
 include(CPack)

@@ -132,16 +132,20 @@ public:
             break;
         case Layout::OtherGroup: // only root may give the file to a group it is not in
             writeFile(path(file), oldContent);
-            ::chown(encoded(path(file)).constData(), static_cast<uid_t>(-1), nobodysGroup);
+            if (::chown(encoded(path(file)).constData(), static_cast<uid_t>(-1), nobodysGroup) != 0)
+                QTest::qFail("the file could not be given to another group", __FILE__, __LINE__);
             break;
         case Layout::TwoNames:
         case Layout::LongTwoNames:
             writeFile(path(file), oldContentOf(layout));
-            ::link(encoded(path(file)).constData(), encoded(path("Zweitname")).constData());
+            if (const QByteArray secondName = encoded(path("Zweitname"));
+                ::link(encoded(path(file)).constData(), secondName.constData()) != 0)
+                QTest::qFail("the file could not be given a second name", __FILE__, __LINE__);
             break;
         case Layout::LongSecondOwner: // only root may give a file away
             writeFile(path(file), oldContentOf(layout));
-            ::chown(encoded(path(file)).constData(), nobody, static_cast<gid_t>(-1));
+            if (::chown(encoded(path(file)).constData(), nobody, static_cast<gid_t>(-1)) != 0)
+                QTest::qFail("the file could not be given away", __FILE__, __LINE__);
             break;
         case Layout::StartValueFile:
             writeFile(path(file), savedStartValues());

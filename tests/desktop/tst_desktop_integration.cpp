@@ -36,6 +36,21 @@ ToolRun runTool(const QString &program, const QStringList &arguments) {
     return {process.exitCode(), QString::fromUtf8(process.readAll())};
 }
 
+// What troff warns about while man formats the page, as lintian has man format it.
+QString troffWarnings(const QString &page) {
+    QProcess man;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    environment.insert("MANROFFSEQ", "");
+    man.setProcessEnvironment(environment);
+    man.setStandardOutputFile(QProcess::nullDevice());
+    man.start("man", {"--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page});
+    if (!man.waitForFinished(60000) || man.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("man did not finish: ") + man.errorString();
+    const QString warnings = QString::fromUtf8(man.readAllStandardError());
+    return man.exitCode() == 0 ? warnings : warnings + QStringLiteral("man failed");
+}
+
 // The keys of the group [Desktop Entry] of a desktop file.
 QHash<QString, QString> desktopEntryKeys(const QString &path) {
     QHash<QString, QString> keys;
@@ -91,6 +106,8 @@ private slots:
     void zygoraOpensStartValueFiles();
     void startValueFilesAreRecognised_data();
     void startValueFilesAreRecognised();
+    void manualPagesRead_data();
+    void manualPagesRead();
 
 private:
     QString installed(const QString &path) const { return prefix.filePath(path); }
@@ -211,6 +228,27 @@ void TestDesktopIntegration::startValueFilesAreRecognised() {
     QCOMPARE(type.name() == startValueType, isStartValueFile);
     if (isStartValueFile)
         QCOMPARE(type.iconName(), QStringLiteral("zygora"));
+}
+
+void TestDesktopIntegration::manualPagesRead_data() {
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << "share/man/man1/zygora.1.gz";
+    QTest::newRow("German") << "share/man/de/man1/zygora.1.gz";
+}
+
+// man formats each page without a warning, and its name line gives whatis and apropos the
+// program's summary.
+void TestDesktopIntegration::manualPagesRead() {
+    QFETCH(QString, page);
+    if (const QString missing = missingTool("lexgrog", "man-db"); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+
+    const QString warnings = troffWarnings(installed(page));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+    const ToolRun nameLine = runTool("lexgrog", {installed(page)});
+    QVERIFY2(nameLine.exitCode == 0, qPrintable(nameLine.output));
+    QVERIFY2(nameLine.output.contains(QStringLiteral(": \"zygora - ")),
+             qPrintable(nameLine.output));
 }
 
 QTEST_MAIN(TestDesktopIntegration)
