@@ -13,6 +13,8 @@
 #include "desktop/startvalues/start_value_dialog.h"
 #include "desktop/tables/allele_table_window.h"
 #include "desktop/tables/genotype_table_window.h"
+#include "desktop/widgets/context_menu_keys.h"
+#include "desktop/widgets/focus_frame.h"
 #include "desktop/widgets/frame_placement.h"
 #include "desktop/widgets/qt_text.h"
 
@@ -62,6 +64,7 @@ TForm1::TForm1(zygora::DrawSource driftDraws, QWidget *parent)
     createStatusBar();
     nameControlsForScreenReaders();
     FormCreate();
+    setFocus(); // the window itself has the keys at start, not the picture
 
     dia_zygora1 = new Tdia_zygora1(runState_, this);
     Tab1 = new TTab1(this);
@@ -215,7 +218,7 @@ void TForm1::createToolBar() {
 }
 
 void TForm1::createPicture() {
-    Panel2 = new QFrame(centralWidget());
+    Panel2 = new FocusFrame(centralWidget());
     Panel2->setObjectName("Panel2");
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setLineWidth(2);
@@ -223,6 +226,11 @@ void TForm1::createPicture() {
     Image1 = new PictureBox(canvas_.image(), Panel2);
     Image1->setObjectName("Image1");
     Image1->move(2, 2);
+    // Tab reaches the picture, where the Menu key opens its menu; a click leaves the focus
+    // where it is, so that the frame shows the focus only to those who work with the keys.
+    Image1->setFocusPolicy(Qt::TabFocus);
+    Panel2->surround(*Image1);
+    new ContextMenuKeys(*Image1);
     connect(Image1, &PictureBox::clicked, this, &TForm1::GrafikAllelfrequenzen2Click);
     connect(Image1, &PictureBox::doubleClicked, this, &TForm1::GrafikGenotypfrequenzen2Click);
 
