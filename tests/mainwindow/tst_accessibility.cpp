@@ -4,10 +4,12 @@
 #include "right_click.h"
 
 #include <QAccessible>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -39,6 +41,17 @@ QStringList namelessControls(QAccessibleInterface *node) {
     for (int i = 0; i < node->childCount(); ++i)
         nameless << namelessControls(node->child(i));
     return nameless;
+}
+
+// The texts a screen reader would come upon and read as blank: shown labels without words.
+QStringList blankTexts(QAccessibleInterface *node) {
+    QStringList blank;
+    if (node->role() == QAccessible::StaticText && !node->state().invisible &&
+        node->text(QAccessible::Name).trimmed().isEmpty())
+        blank << (node->object() ? node->object()->objectName() : QString("?"));
+    for (int i = 0; i < node->childCount(); ++i)
+        blank << blankTexts(node->child(i));
+    return blank;
 }
 
 // What the application lists as its windows, by their object names, each found again at its
@@ -344,6 +357,84 @@ private slots:
         QVERIFY(files->isVisible());
         QCOMPARE(applicationWindows(), windows);
         files->close();
+    }
+
+    // The previews of the chart style dialog say their colour, also once it is chosen anew.
+    void previewsSayTheirColour() {
+        QStringList heard;
+        answerNextModal([&heard](QWidget *dialog) {
+            const auto previews = [dialog] {
+                QStringList colours;
+                for (int row = 1; row <= 8; ++row)
+                    colours << descriptionOf(
+                        dialog->findChild<QWidget *>(QString("Image%1").arg(row)));
+                return colours.join('|');
+            };
+            heard << previews();
+            answerNextModal([dialog](QWidget *chooser) {
+                qobject_cast<QColorDialog *>(chooser)->setCurrentColor(QColor(200, 30, 30));
+                qobject_cast<QColorDialog *>(chooser)->accept();
+                QTimer::singleShot(0, [dialog] { clickButton(dialog, "Abbrechen"); });
+            });
+            dialog->findChild<QAbstractButton *>("BitBtn6")->click();
+            heard << previews();
+        });
+        ui->Schaubilder1->trigger();
+        QCOMPARE(heard, QStringList({"Blau|Rot|Blau|Magenta|Rot|Weiß|Schwarz|Schwarz",
+                                     "Blau|Rot|Blau|Magenta|Rot|Rot 200, Grün 30, Blau 30|"
+                                     "Schwarz|Schwarz"}));
+    }
+
+    // No window shows a label without words for screen readers to come upon.
+    void noShownLabelIsBlank_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("start values") << "Eingabe1";
+        QTest::newRow("allele table") << "Allelfrequenzen1";
+        QTest::newRow("genotype table") << "Genotypfrequenzen1";
+        QTest::newRow("chart style") << "Schaubilder1";
+        QTest::newRow("Info") << "Info1";
+        QTest::newRow("Versuchsreihe") << "Versuchsreihe1";
+    }
+    void noShownLabelIsBlank() {
+        QFETCH(QString, command);
+        enterConstantRun(*form);
+        QCOMPARE(blankTexts(accessible(form.get())), QStringList());
+        QStringList blank{"<not shown>"};
+        answerNextModal([&blank](QWidget *window) {
+            blank = blankTexts(accessible(window));
+            window->close();
+        });
+        child<QAction>(form.get(), command)->trigger();
+        QCOMPARE(blank, QStringList());
+    }
+
+    // After a run the experiment's histogram is described class by class, and the figures
+    // that theory leaves empty are not read as blank labels.
+    void experimentHistogramIsDescribed() {
+        QString histogram;
+        QStringList blank{"<not shown>"};
+        answerNextModal([&](QWidget *experiment) {
+            auto *seed = experiment->findChild<QLineEdit *>("Seed");
+            QTest::keyClicks(seed, "7");
+            experiment->findChild<QAbstractButton *>("ModelMainWindow")->click();
+            QTest::keyClick(seed, Qt::Key_Return);
+            auto *start = experiment->findChild<QWidget *>("StartButton");
+            QVERIFY(QTest::qWaitFor([start] { return start->isEnabled(); }, 30000));
+            histogram = descriptionOf(experiment->findChild<QWidget *>("Histogram"));
+            blank = blankTexts(accessible(experiment));
+            experiment->close();
+        });
+        form->findChild<QAction *>("Versuchsreihe1")->trigger();
+        QCOMPARE(blank, QStringList());
+        const QRegularExpression classes(
+            "0\\.0 bis unter 0\\.1: (\\d+), (?:0\\.\\d bis unter \\d\\.\\d: \\d+, ){8}"
+            "0\\.9 bis 1\\.0: (\\d+)\\.");
+        QVERIFY2(classes.match(histogram).hasMatch(), qPrintable(histogram));
+        int populations = 0;
+        for (const QRegularExpressionMatch &count :
+             QRegularExpression(": (\\d+)").globalMatch(histogram))
+            populations += count.captured(1).toInt();
+        QCOMPARE(populations, 20);
     }
 };
 
