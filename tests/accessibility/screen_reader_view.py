@@ -2,8 +2,10 @@
 
 Starts the program with a start-value file, as a file manager does, and reads its windows as
 an assistive technology would: the names, roles and descriptions of the controls, before and
-after a chart is drawn, and the start-value dialog. Prints what it heard and ends with 1 when
-something is missing or wrong.
+after a chart is drawn, the start-value dialog, the menus, a message box, a table, the
+Versuchsreihe and the chart style dialog. Works the program with the keyboard alone where a
+user without a mouse would. Prints what it heard and ends with 1 when something is missing or
+wrong.
 
 Usage: screen_reader_view.py PROGRAM
 """
@@ -31,6 +33,16 @@ TOOL_BUTTONS = [
     "Grafik rel. Genotypfrequenzen",
     "Neue Berechnung",
 ]
+
+KEYED_MENU_ITEMS = [
+    "Startwerte Laden ..., F3",
+    "Startwerte Speichern ..., F2",
+    "Ende, Esc",
+    "Eingabe ..., F10",
+]
+
+# X key symbols
+TAB, RETURN, ESCAPE, UP, MENU, F11 = 0xFF09, 0xFF0D, 0xFF1B, 0xFF52, 0xFF67, 0xFFC8
 
 results = []
 
@@ -113,6 +125,54 @@ def press(button):
     button.do_action(0)
 
 
+def key(symbol):
+    """A key pressed and released on the keyboard, for the window that has the focus."""
+    Atspi.generate_keyboard_event(symbol, None, Atspi.KeySynthType.SYM)
+
+
+def give_focus(window):
+    """Without a window manager nothing makes the program's window the active one, as a desktop
+    does when the window opens or the user chooses it, and it stops being active when a dialog
+    over it closes. A click on its status bar makes it active, with the focus on the window."""
+    bar = find(window, "status bar", "Startwerte").get_extents(Atspi.CoordType.SCREEN)
+    Atspi.generate_mouse_event(bar.x + bar.width // 2, bar.y + bar.height // 2, "b1c")
+    wait_for("the window to be active",
+             lambda: window.get_state_set().contains(Atspi.StateType.ACTIVE), 10)
+
+
+def tab_to_picture(window):
+    chart = find(window, "chart", "Schaubild")
+    give_focus(window)
+    key(TAB)
+    return wait_for("the picture to take the focus", lambda: focused(chart) and chart, 10)
+
+
+def showing(node):
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def focused(node):
+    return node is not None and node.get_state_set().contains(Atspi.StateType.FOCUSED)
+
+
+def open_context_menu(app):
+    """The context menu that the application shows among its windows, if one is open."""
+    return next((window for window in (app.get_child_at_index(i)
+                                       for i in range(app.get_child_count()))
+                 if window is not None and window.get_role_name() == "popup menu"
+                 and showing(window)), None)
+
+
+def entries(menu):
+    return [node.get_name() for node in nodes(menu) if node.get_role_name() == "menu item"]
+
+
+def blank_labels(root):
+    """Shown labels without words, which a screen reader would read as blank."""
+    return [node for node in nodes(root)
+            if node.get_role_name() == "label" and showing(node) and not (node.get_name() or "").strip()]
+
+
 def press_opening_a_dialog(button):
     """Presses a tool button that opens a modal dialog: Qt answers the press only once the
     dialog is closed again, so the answer is not waited for."""
@@ -131,6 +191,107 @@ def start_value_file(path):
     records = [0x012A0447, 0, 1000, 50, 50, 0, 0, 100, 100, 70, 1]
     with open(path, "wb") as file:
         file.write(struct.pack("<11i", *records))
+
+
+def hear_menus(app, window):
+    """The menu items by their words and keys; the picture's menu opened from the keyboard."""
+    items = entries(window)
+    for name in KEYED_MENU_ITEMS:
+        check(name in items, f"menu item \"{name}\"")
+    check(not any("<" in item or "  " in item for item in items),
+          "no menu item is heard with its padding or its key's brackets")
+
+    chart = tab_to_picture(window)
+    check(True, "Tab gives the picture the focus")
+    key(MENU)
+    menu = wait_for("the picture's menu among the windows", lambda: open_context_menu(app))
+    heard_entries = entries(menu)
+    check(heard_entries[:1] == ["Grafik kopieren"] and heard_entries[-1:] == ["Versuchsreihe ..."],
+          "the Menu key opens the picture's menu, heard from \"Grafik kopieren\" to "
+          "\"Versuchsreihe ...\"")
+    print("\nThe picture's menu, opened with the Menu key:")
+    print(heard(menu))
+    key(ESCAPE)
+    wait_for("the picture's menu to close", lambda: open_context_menu(app) is None)
+    check(focused(chart), "Esc closes the menu and the picture keeps the focus")
+
+
+def hear_message_box(app):
+    """F11's question, with its icon named."""
+    key(F11)
+    box = wait_for("the question of F11", lambda: find(app, "alert", "Bestätigung"))
+    check(find(box, "image", "Frage") is not None, "the question's icon is called \"Frage\"")
+    print("\nThe question of F11:")
+    print(heard(box))
+    press(find(box, "push button", "Nein"))
+    wait_for("the question to close", lambda: not showing(box))
+
+
+def hear_table(app, window):
+    """The allele table: lines with their column names, its menu and Return on \"Schließen\"."""
+    press_opening_a_dialog(find(window, "push button", "Tabelle rel. Allelfrequenzen"))
+    table = wait_for("the allele table", lambda: find(app, "dialog", "Allelfrequenzen"))
+    lines = [node.get_name() for node in nodes(table) if node.get_role_name() == "list item"]
+    check(len(lines) == 50 and all(
+        re.fullmatch(rf"Generation {g}, p \d\.\d{{3}}, q \d\.\d{{3}}", line)
+        for g, line in enumerate(lines, start=1)),
+          "the 50 lines are heard with their columns, \"Generation 1, p 0.500, q 0.500\"")
+    print(f"\nThe allele table's first lines: {lines[:2]}")
+
+    lines_list = find(table, "list", "Allelfrequenzen")
+    key(TAB)
+    check(wait_for("the list to take the focus", lambda: focused(lines_list), 10),
+          "Tab gives the list the focus")
+    key(MENU)
+    menu = wait_for("the table's menu among the windows", lambda: open_context_menu(app))
+    check(entries(menu)[:1] == ["Tabelle kopieren"], "the Menu key opens the table's menu")
+    key(ESCAPE)
+    wait_for("the table's menu to close", lambda: open_context_menu(app) is None)
+    key(TAB)
+    close = find(table, "push button", "Schließen")
+    check(wait_for("\"Schließen\" to take the focus", lambda: focused(close), 10),
+          "Tab takes the focus back to \"Schließen\"")
+    key(RETURN)
+    wait_for("Return to close the table", lambda: not showing(table))
+    check(True, "Return on \"Schließen\" closes the table")
+
+
+def hear_experiment(app, window):
+    """The Versuchsreihe, opened from the picture's menu with the keys: no blank labels, and
+    its histogram in words after a run."""
+    tab_to_picture(window)
+    key(MENU)
+    wait_for("the picture's menu", lambda: open_context_menu(app))
+    key(UP)
+    key(RETURN)
+    experiment = wait_for("the Versuchsreihe", lambda: find(app, "dialog", "Versuchsreihe"))
+    check(not blank_labels(experiment), "before a run, the Versuchsreihe shows no blank label")
+    press(find(experiment, "push button", "Start"))
+    histogram = find(experiment, "image", "Endwerte von p: Anzahl der Populationen")
+    description = wait_for("the histogram's description", lambda: re.fullmatch(
+        r"0\.0 bis unter 0\.1: \d+, (0\.\d bis unter \d\.\d: \d+, ){8}0\.9 bis 1\.0: \d+\.",
+        histogram.get_description() or ""))
+    check(sum(int(n) for n in re.findall(r": (\d+)", description.group(0))) == 20,
+          "the histogram is described class by class, 20 populations in all")
+    check(not blank_labels(experiment), "after a run, the Versuchsreihe shows no blank label")
+    print("\nThe Versuchsreihe after a run, as a screen reader hears it:")
+    print(heard(experiment))
+    press(find(experiment, "push button", "Schließen"))
+    wait_for("the Versuchsreihe to close", lambda: not showing(experiment))
+
+
+def hear_chart_style(app, window):
+    """The chart style dialog's previews say their colours."""
+    press_opening_a_dialog(find(window, "menu item", "Schaubilder Farbe, Strichbreite ..."))
+    dialog = wait_for("the chart style dialog", lambda: find(app, "dialog", "Einstellungen"))
+    previews = {node.get_name(): node.get_description() for node in nodes(dialog)
+                if (node.get_name() or "").startswith("Vorschau")}
+    for name, colour in [("Vorschau Farbe h(A)", "Blau"), ("Vorschau Farbe h(a)", "Rot"),
+                         ("Vorschau Farbe h(Aa)", "Magenta"), ("Vorschau Hintergrund", "Weiß"),
+                         ("Vorschau Beschriftung", "Schwarz")]:
+        check(previews.get(name) == colour, f"\"{name}\" - {colour}")
+    press(find(dialog, "push button", "Abbrechen"))
+    wait_for("the chart style dialog to close", lambda: not showing(dialog))
 
 
 def main(program):
@@ -198,6 +359,12 @@ def main(program):
         press(find(dialog, "push button", "Abbrechen"))
         wait_for("the start-value dialog to close",
                  lambda: not dialog.get_state_set().contains(Atspi.StateType.SHOWING))
+
+        hear_menus(app, window)
+        hear_message_box(app)
+        hear_table(app, window)
+        hear_experiment(app, window)
+        hear_chart_style(app, window)
     finally:
         zygora.kill()
         zygora.wait()

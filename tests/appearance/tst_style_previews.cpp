@@ -1,3 +1,4 @@
+#include "core/appearance/color_words.h"
 #include "core/appearance/style_previews.h"
 
 #include "canvas/recording_canvas.h"
@@ -60,6 +61,8 @@ private slots:
     void wholePreview();
     void sampleAgain_data();
     void sampleAgain();
+    void colourInWords_data();
+    void colourInWords();
 };
 
 void StylePreviewsTest::wholePreview_data() {
@@ -131,6 +134,30 @@ void StylePreviewsTest::sampleAgain() {
         verifySampleText(canvas.texts().front());
         break;
     }
+}
+
+// What a screen reader says of a preview's colour: a basic colour by its name, any other by its
+// parts, red first although the layout keeps red in the lowest byte.
+void StylePreviewsTest::colourInWords_data() {
+    QTest::addColumn<Color>("colour");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("blue, the curve of A") << colorBlue << "Blau";
+    QTest::newRow("red, the curve of a") << colorRed << "Rot";
+    QTest::newRow("fuchsia, the heterozygotes") << colorFuchsia << "Magenta";
+    QTest::newRow("white") << colorWhite << "Weiß";
+    QTest::newRow("black") << colorBlack << "Schwarz";
+    QTest::newRow("maroon, half red") << Color{0x000080} << "Dunkelrot";
+    QTest::newRow("navy, half blue") << Color{0x800000} << "Marineblau";
+    QTest::newRow("silver") << Color{0xC0C0C0} << "Silbergrau";
+    QTest::newRow("mixed colour by its parts") << Color{0x1E1EC8} << "Rot 200, Grün 30, Blau 30";
+    QTest::newRow("parts in their order") << Color{0x030201} << "Rot 1, Grün 2, Blau 3";
+    QTest::newRow("the unshown top byte of a file's colour") << Color{0x02FF0000} << "Blau";
+}
+
+void StylePreviewsTest::colourInWords() {
+    QFETCH(Color, colour);
+    QFETCH(QString, words);
+    QCOMPARE(QString::fromStdString(colorInWords(colour)), words);
 }
 
 QTEST_APPLESS_MAIN(StylePreviewsTest)

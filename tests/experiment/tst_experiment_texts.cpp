@@ -149,6 +149,17 @@ private slots:
         QCOMPARE(figures[rowFixed].caption == "Fixiert (p ≥ 0.9999)", mainWindowModel);
         QCOMPARE(figures[rowLost].caption == "Verloren (p ≤ 0.0001)", mainWindowModel);
     }
+
+    // The histogram in words: every class with its count, the last class closed at 1.
+    void histogramIsDescribedClassByClass() {
+        const ExperimentResult result =
+            fourPopulations(ExperimentModel::WrightFisher, neutralValues());
+        QCOMPARE(QString::fromStdString(finalFrequencyHistogramDescription(result)),
+                 "0.0 bis unter 0.1: 2, 0.1 bis unter 0.2: 0, 0.2 bis unter 0.3: 0, "
+                 "0.3 bis unter 0.4: 0, 0.4 bis unter 0.5: 0, 0.5 bis unter 0.6: 0, "
+                 "0.6 bis unter 0.7: 0, 0.7 bis unter 0.8: 1, 0.8 bis unter 0.9: 0, "
+                 "0.9 bis 1.0: 1.");
+    }
 };
 
 QTEST_APPLESS_MAIN(ExperimentTextsTest)

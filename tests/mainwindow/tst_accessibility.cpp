@@ -1,10 +1,15 @@
 // What screen readers learn of the windows, read through Qt's accessibility interfaces.
 #include "core/charts/chart_description.h"
 #include "main_window_driver.h"
+#include "right_click.h"
 
 #include <QAccessible>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -36,6 +41,30 @@ QStringList namelessControls(QAccessibleInterface *node) {
     for (int i = 0; i < node->childCount(); ++i)
         nameless << namelessControls(node->child(i));
     return nameless;
+}
+
+// The texts a screen reader would come upon and read as blank: shown labels without words.
+QStringList blankTexts(QAccessibleInterface *node) {
+    QStringList blank;
+    if (node->role() == QAccessible::StaticText && !node->state().invisible &&
+        node->text(QAccessible::Name).trimmed().isEmpty())
+        blank << (node->object() ? node->object()->objectName() : QString("?"));
+    for (int i = 0; i < node->childCount(); ++i)
+        blank << blankTexts(node->child(i));
+    return blank;
+}
+
+// What the application lists as its windows, by their object names, each found again at its
+// place.
+QStringList applicationWindows() {
+    QAccessibleInterface *application = accessible(qApp);
+    QStringList windows;
+    for (int i = 0; i < application->childCount(); ++i) {
+        QAccessibleInterface *window = application->child(i);
+        const bool foundAgain = application->indexOfChild(window) == i;
+        windows << window->object()->objectName() + (foundAgain ? "" : " (not found again)");
+    }
+    return windows;
 }
 
 } // namespace
@@ -233,6 +262,179 @@ private slots:
         QVERIFY2(chartDescription.startsWith("20 Populationen, Wright-Fisher, Startwert des "
                                              "Zufalls 7. Fixiert: 0 (0.0 %)"),
                  qPrintable(chartDescription));
+    }
+
+    // The items that name their key after blanks are heard as their words and their key; the
+    // menu shows them as ever.
+    void keyedMenuItemsAreHeardAsWordsAndKey_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Laden") << "StartwerteLaden1"
+                               << "Startwerte Laden ...        <F3>"
+                               << "Startwerte Laden ..., F3"
+                               << "F3";
+        QTest::newRow("Speichern") << "StartwerteSpeichern1"
+                                   << "Startwerte Speichern ...  <F2>"
+                                   << "Startwerte Speichern ..., F2"
+                                   << "F2";
+        QTest::newRow("Ende") << "Ende1"
+                              << "Ende                                <ESC>"
+                              << "Ende, Esc"
+                              << "Esc";
+        QTest::newRow("Eingabe") << "Eingabe1"
+                                 << "Eingabe ...    <F10>"
+                                 << "Eingabe ..., F10"
+                                 << "F10";
+        QTest::newRow("an item without a key") << "Schaubilder1"
+                                               << "Schaubilder Farbe, Strichbreite ..."
+                                               << "Schaubilder Farbe, Strichbreite ..."
+                                               << "";
+    }
+    void keyedMenuItemsAreHeardAsWordsAndKey() {
+        QFETCH(QString, item);
+        QFETCH(QString, shown);
+        QFETCH(QString, heard);
+        QFETCH(QString, key);
+        auto *action = child<QAction>(form->menuBar(), item);
+        auto *menu = qobject_cast<QMenu *>(action->parent());
+        QVERIFY(menu);
+        QAccessibleInterface *entry = accessible(menu)->child(menu->actions().indexOf(action));
+        QCOMPARE(action->text(), shown);
+        QCOMPARE(entry->object(), action);
+        QCOMPARE(entry->role(), QAccessible::MenuItem);
+        QCOMPARE(entry->text(QAccessible::Name), heard);
+        QCOMPARE(entry->text(QAccessible::Accelerator), key);
+        QCOMPARE(entry->parent()->object(), menu);
+
+        // Pressed by a screen reader, the item runs its command: Eingabe opens the start values.
+        if (item != "Eingabe1")
+            return;
+        QString opened;
+        answerNextModal([&opened](QWidget *dialog) {
+            opened = dialog->objectName();
+            dialog->close();
+        });
+        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(opened, "dia_zygora1");
+    }
+
+    void messageBoxIconsSayWhatTheyMean_data() {
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("question") << QMessageBox::Question << "Frage";
+        QTest::newRow("information") << QMessageBox::Information << "Information";
+        QTest::newRow("warning") << QMessageBox::Warning << "Warnung";
+        QTest::newRow("error") << QMessageBox::Critical << "Fehler";
+    }
+    void messageBoxIconsSayWhatTheyMean() {
+        QFETCH(QMessageBox::Icon, icon);
+        QFETCH(QString, name);
+        QMessageBox box(icon, "Zygora", "Text", QMessageBox::Ok, form.get());
+        QStringList pictures;
+        QAccessibleInterface *boxNode = accessible(&box);
+        for (int i = 0; i < boxNode->childCount(); ++i)
+            if (boxNode->child(i)->role() == QAccessible::Graphic)
+                pictures << boxNode->child(i)->text(QAccessible::Name);
+        QCOMPARE(pictures, QStringList{name});
+    }
+
+    // An open context menu is one of the application's windows for screen readers, as Qt
+    // leaves popups out; a menu of the menu bar stays under its item.
+    void openContextMenusAreAmongTheWindows() {
+        const QStringList windows = applicationWindows();
+        QVERIFY(windows.contains("Form1"));
+        QMenu *menu = rightClick(ui->Image1, QPoint(20, 20));
+        QVERIFY(menu);
+        QCOMPARE(applicationWindows(), windows + QStringList{"PictureContextMenu"});
+        QCOMPARE(accessible(menu)->role(), QAccessible::PopupMenu);
+        menu->close();
+        QCOMPARE(applicationWindows(), windows);
+
+        auto *files = child<QMenu>(form->menuBar(), "Datei1");
+        files->popup(form->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(files->isVisible());
+        QCOMPARE(applicationWindows(), windows);
+        files->close();
+    }
+
+    // The previews of the chart style dialog say their colour, also once it is chosen anew.
+    void previewsSayTheirColour() {
+        QStringList heard;
+        answerNextModal([&heard](QWidget *dialog) {
+            const auto previews = [dialog] {
+                QStringList colours;
+                for (int row = 1; row <= 8; ++row)
+                    colours << descriptionOf(
+                        dialog->findChild<QWidget *>(QString("Image%1").arg(row)));
+                return colours.join('|');
+            };
+            heard << previews();
+            answerNextModal([dialog](QWidget *chooser) {
+                qobject_cast<QColorDialog *>(chooser)->setCurrentColor(QColor(200, 30, 30));
+                qobject_cast<QColorDialog *>(chooser)->accept();
+                QTimer::singleShot(0, [dialog] { clickButton(dialog, "Abbrechen"); });
+            });
+            dialog->findChild<QAbstractButton *>("BitBtn6")->click();
+            heard << previews();
+        });
+        ui->Schaubilder1->trigger();
+        QCOMPARE(heard, QStringList({"Blau|Rot|Blau|Magenta|Rot|Weiß|Schwarz|Schwarz",
+                                     "Blau|Rot|Blau|Magenta|Rot|Rot 200, Grün 30, Blau 30|"
+                                     "Schwarz|Schwarz"}));
+    }
+
+    // No window shows a label without words for screen readers to come upon.
+    void noShownLabelIsBlank_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("start values") << "Eingabe1";
+        QTest::newRow("allele table") << "Allelfrequenzen1";
+        QTest::newRow("genotype table") << "Genotypfrequenzen1";
+        QTest::newRow("chart style") << "Schaubilder1";
+        QTest::newRow("Info") << "Info1";
+        QTest::newRow("Versuchsreihe") << "Versuchsreihe1";
+    }
+    void noShownLabelIsBlank() {
+        QFETCH(QString, command);
+        enterConstantRun(*form);
+        QCOMPARE(blankTexts(accessible(form.get())), QStringList());
+        QStringList blank{"<not shown>"};
+        answerNextModal([&blank](QWidget *window) {
+            blank = blankTexts(accessible(window));
+            window->close();
+        });
+        child<QAction>(form.get(), command)->trigger();
+        QCOMPARE(blank, QStringList());
+    }
+
+    // After a run the experiment's histogram is described class by class, and the figures
+    // that theory leaves empty are not read as blank labels.
+    void experimentHistogramIsDescribed() {
+        QString histogram;
+        QStringList blank{"<not shown>"};
+        answerNextModal([&](QWidget *experiment) {
+            auto *seed = experiment->findChild<QLineEdit *>("Seed");
+            QTest::keyClicks(seed, "7");
+            experiment->findChild<QAbstractButton *>("ModelMainWindow")->click();
+            QTest::keyClick(seed, Qt::Key_Return);
+            auto *start = experiment->findChild<QWidget *>("StartButton");
+            QVERIFY(QTest::qWaitFor([start] { return start->isEnabled(); }, 30000));
+            histogram = descriptionOf(experiment->findChild<QWidget *>("Histogram"));
+            blank = blankTexts(accessible(experiment));
+            experiment->close();
+        });
+        form->findChild<QAction *>("Versuchsreihe1")->trigger();
+        QCOMPARE(blank, QStringList());
+        const QRegularExpression classes(
+            "0\\.0 bis unter 0\\.1: (\\d+), (?:0\\.\\d bis unter \\d\\.\\d: \\d+, ){8}"
+            "0\\.9 bis 1\\.0: (\\d+)\\.");
+        QVERIFY2(classes.match(histogram).hasMatch(), qPrintable(histogram));
+        int populations = 0;
+        for (const QRegularExpressionMatch &count :
+             QRegularExpression(": (\\d+)").globalMatch(histogram))
+            populations += count.captured(1).toInt();
+        QCOMPARE(populations, 20);
     }
 };
 

@@ -4,6 +4,8 @@
 
 using namespace zygora;
 
+Q_DECLARE_METATYPE(zygora::InheritanceMode)
+
 class TableLinesTest : public QObject {
     Q_OBJECT
 
@@ -48,6 +50,34 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(QString::fromStdString(genotypeTableLine(generation, count, count, count)),
                  expected);
+    }
+
+    // A screen reader says each value after its column's name, without the padding.
+    void spokenLinesNameTheirColumns_data() {
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("expected");
+        const auto allele = [](int generation, double p) {
+            return QString::fromStdString(alleleTableSpokenLine(generation, p));
+        };
+        const auto genotype = [](int generation, int aa, int ab, int bb, InheritanceMode mode) {
+            return QString::fromStdString(genotypeTableSpokenLine(generation, aa, ab, bb, mode));
+        };
+        QTest::newRow("allele, generation 12")
+            << allele(12, 0.511) << "Generation 12, p 0.511, q 0.489";
+        QTest::newRow("allele, p and q rounded apart")
+            << allele(7, 0.3335) << "Generation 7, p 0.334, q 0.666";
+        QTest::newRow("allele, fixed") << allele(150, 1.0) << "Generation 150, p 1.000, q 0.000";
+        QTest::newRow("genotypes, dominant-recessive")
+            << genotype(12, 250, 500, 250, InheritanceMode::DominantRecessive)
+            << "Generation 12, h(AA) 250, h(Aa) 500, h(aa) 250";
+        QTest::newRow("genotypes, intermediate, unpadded counts")
+            << genotype(3, 0, 7, 12000, InheritanceMode::Intermediate)
+            << "Generation 3, h(AA) 0, h(AB) 7, h(BB) 12000";
+    }
+    void spokenLinesNameTheirColumns() {
+        QFETCH(QString, spoken);
+        QFETCH(QString, expected);
+        QCOMPARE(spoken, expected);
     }
 
     void headingsFollowTheMode() {

@@ -97,6 +97,18 @@ std::string experimentChartDescription(const ExperimentResult &result) {
            ". Mittleres p am Ende: " + figures[rowMeanFrequency].observed + ".";
 }
 
+std::string finalFrequencyHistogramDescription(const ExperimentResult &result) {
+    std::string description;
+    for (int i = 0; i < frequencyClassCount; ++i) {
+        const bool last = i + 1 == frequencyClassCount;
+        description += fixedText(i / 10.0, 1) + (last ? " bis " : " bis unter ") +
+                       fixedText((i + 1) / 10.0, 1) + ": " +
+                       std::to_string(result.finalFrequencyClasses[static_cast<std::size_t>(i)]) +
+                       (last ? "." : ", ");
+    }
+    return description;
+}
+
 std::string theoryNote(const ExperimentResult &result) {
     const ExperimentSettings &settings = result.settings;
     if (settings.model == ExperimentModel::MainWindow)

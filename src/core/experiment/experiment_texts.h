@@ -49,6 +49,10 @@ std::string experimentHeading(const ExperimentResult &result);
 // The chart in words for screen readers: what was run, and how the populations ended.
 std::string experimentChartDescription(const ExperimentResult &result);
 
+// The histogram of the final frequencies in words for screen readers: each class with its
+// count of populations, "0.0 bis unter 0.1: 3, ..., 0.9 bis 1.0: 12".
+std::string finalFrequencyHistogramDescription(const ExperimentResult &result);
+
 // Where the expected figures come from, or why there are none.
 std::string theoryNote(const ExperimentResult &result);
 

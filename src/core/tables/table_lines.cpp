@@ -56,4 +56,20 @@ std::string genotypeTableLine(std::int32_t generation, std::int32_t countAA, std
            padCount(std::to_string(countAB)) + gap + padCount(std::to_string(countBB));
 }
 
+std::string alleleTableSpokenLine(std::int32_t generation, double frequencyA) {
+    return "Generation " + std::to_string(generation) + ", p " + fixedText(frequencyA, 3) + ", q " +
+           fixedText(1.0 - frequencyA, 3);
+}
+
+std::string genotypeTableSpokenLine(std::int32_t generation, std::int32_t countAA,
+                                    std::int32_t countAB, std::int32_t countBB,
+                                    InheritanceMode mode) {
+    const GenotypeLabels labels = genotypeLabels(mode);
+    const auto column = [](std::string_view label, std::int32_t count) {
+        return ", h" + std::string(label) + " " + std::to_string(count);
+    };
+    return "Generation " + std::to_string(generation) + column(labels.labelAA, countAA) +
+           column(labels.labelAB, countAB) + column(labels.labelBB, countBB);
+}
+
 } // namespace zygora

@@ -19,4 +19,11 @@ std::string alleleTableLine(std::int32_t generation, double frequencyA);
 std::string genotypeTableLine(std::int32_t generation, std::int32_t countAA, std::int32_t countAB,
                               std::int32_t countBB);
 
+// The lines as a screen reader says them, each value after its column's name:
+// "Generation 12, p 0.511, q 0.489" and "Generation 12, h(AA) 250, h(Aa) 500, h(aa) 250".
+std::string alleleTableSpokenLine(std::int32_t generation, double frequencyA);
+std::string genotypeTableSpokenLine(std::int32_t generation, std::int32_t countAA,
+                                    std::int32_t countAB, std::int32_t countBB,
+                                    InheritanceMode mode);
+
 } // namespace zygora

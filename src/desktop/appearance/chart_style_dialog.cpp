@@ -138,6 +138,7 @@ void TEinstellungen::BitBtnClick(int row) {
     PreviewPicture &preview = *rows_[row].preview;
     redrawPreviewSample(preview.canvas(), styleRows[row].preview, colour);
     preview.update();
+    describePreview(row);
 }
 
 void TEinstellungen::SpinButtonUpClick(int row) {
@@ -175,4 +176,5 @@ void TEinstellungen::drawPreview(int row) {
     PreviewPicture &preview = *rows_[row].preview;
     zygora::drawPreview(preview.canvas(), styleRow.preview, working_.*styleRow.color, width);
     preview.update();
+    describePreview(row);
 }

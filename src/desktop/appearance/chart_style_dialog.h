@@ -49,6 +49,7 @@ private:
     QColorDialog &colourChooser();
     // chart_style_dialog_accessibility.cpp
     void nameRowForScreenReaders(int row);
+    void describePreview(int row);
 
     zygora::ChartStyle &style_;
     const zygora::InheritanceMode &mode_;

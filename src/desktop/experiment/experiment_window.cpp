@@ -68,6 +68,23 @@ QLabel *wrappedLabel(const QString &name, const QString &text, QWidget *parent) 
     return label;
 }
 
+// A label that shows while it has a text and otherwise keeps its place hidden, so that screen
+// readers do not come upon empty labels.
+QLabel *figureLabel(const QString &name, QWidget *parent) {
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    QSizePolicy keepsPlace = label->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(keepsPlace);
+    label->hide();
+    return label;
+}
+
+void showFigure(QLabel &label, const std::string &text) {
+    label.setText(qText(text));
+    label.setVisible(!text.empty());
+}
+
 QPushButton *addButton(const QString &name, const QString &caption, QWidget *parent) {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -206,10 +223,9 @@ QLayout *ExperimentWindow::createResults() {
     for (std::size_t i = 0; i < figureRows.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         FigureRow &labels = figureRows[i];
-        labels = {new QLabel(this), new QLabel(this), new QLabel(this)};
-        labels.caption->setObjectName(QString("Caption%1").arg(i));
-        labels.observed->setObjectName(QString("Observed%1").arg(i));
-        labels.expected->setObjectName(QString("Expected%1").arg(i));
+        labels = {figureLabel(QString("Caption%1").arg(i), this),
+                  figureLabel(QString("Observed%1").arg(i), this),
+                  figureLabel(QString("Expected%1").arg(i), this)};
         figures->addWidget(labels.caption, row, 0);
         figures->addWidget(labels.observed, row, 1);
         figures->addWidget(labels.expected, row, 2);
@@ -236,7 +252,8 @@ QLayout *ExperimentWindow::createResults() {
 
     auto *chartColumn = new QVBoxLayout;
     chartColumn->addWidget(Chart);
-    TheoryNote = wrappedLabel("TheoryNote", {}, this);
+    TheoryNote = figureLabel("TheoryNote", this);
+    TheoryNote->setWordWrap(true);
     TheoryNote->setFixedWidth(chartSize.width());
     chartColumn->addWidget(TheoryNote);
     chartColumn->addStretch();
@@ -320,13 +337,14 @@ void ExperimentWindow::showOutcome(const ExperimentOutcome &outcome) {
     Histogram->setPixmap(QPixmap::fromImage(outcome.histogram));
     Heading->setText(qText(experimentHeading(shown)));
     setAccessibleDescriptionAndNotify(*Chart, qText(experimentChartDescription(shown)));
+    setAccessibleDescriptionAndNotify(*Histogram, qText(finalFrequencyHistogramDescription(shown)));
     const auto figures = resultFigures(shown);
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        figureRows[i].caption->setText(qText(figures[i].caption));
-        figureRows[i].observed->setText(qText(figures[i].observed));
-        figureRows[i].expected->setText(qText(figures[i].expected));
+        showFigure(*figureRows[i].caption, figures[i].caption);
+        showFigure(*figureRows[i].observed, figures[i].observed);
+        showFigure(*figureRows[i].expected, figures[i].expected);
     }
-    TheoryNote->setText(qText(theoryNote(shown)));
+    showFigure(*TheoryNote, theoryNote(shown));
     setRunning(false);
     StartButton->setFocus();
 }

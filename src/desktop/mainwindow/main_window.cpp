@@ -13,7 +13,11 @@
 #include "desktop/startvalues/start_value_dialog.h"
 #include "desktop/tables/allele_table_window.h"
 #include "desktop/tables/genotype_table_window.h"
+#include "desktop/widgets/accessible_interfaces.h"
+#include "desktop/widgets/context_menu_keys.h"
+#include "desktop/widgets/focus_frame.h"
 #include "desktop/widgets/frame_placement.h"
+#include "desktop/widgets/keyed_menu_item.h"
 #include "desktop/widgets/qt_text.h"
 
 #include <QFrame>
@@ -34,6 +38,13 @@ QAction *addItem(QMenu *menu, const char *name, const QString &caption) {
     return action;
 }
 
+// An item whose caption ends in its key, which screen readers hear without the padding.
+QAction *addKeyedItem(QMenu *menu, const char *name, const QString &caption) {
+    auto *item = new KeyedMenuItem(caption, *menu);
+    item->setObjectName(name);
+    return item;
+}
+
 QAction *addSeparator(QMenu *menu, const char *name) {
     QAction *separator = menu->addSeparator();
     separator->setObjectName(name);
@@ -50,6 +61,7 @@ QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption) {
 
 TForm1::TForm1(zygora::DrawSource driftDraws, QWidget *parent)
     : QMainWindow(parent), driftDraws_(std::move(driftDraws)), canvas_(QSize(1, 1)) {
+    installAccessibleInterfaces();
     setObjectName("Form1");
     setWindowTitle("  Zygora " + qText(zygora::programVersion));
     create(); // where the platform knows the frame before the window shows, it counts at once
@@ -62,6 +74,7 @@ TForm1::TForm1(zygora::DrawSource driftDraws, QWidget *parent)
     createStatusBar();
     nameControlsForScreenReaders();
     FormCreate();
+    setFocus(); // the window itself has the keys at start, not the picture
 
     dia_zygora1 = new Tdia_zygora1(runState_, this);
     Tab1 = new TTab1(this);
@@ -83,14 +96,14 @@ void TForm1::createMenu() {
     bar->setObjectName("MainMenu1");
 
     Datei1 = addMenu(bar, "Datei1", "Datei");
-    StartwerteLaden1 = addItem(Datei1, "StartwerteLaden1", "Startwerte Laden ...        <F3>");
+    StartwerteLaden1 = addKeyedItem(Datei1, "StartwerteLaden1", "Startwerte Laden ...        <F3>");
     StartwerteSpeichern1 =
-        addItem(Datei1, "StartwerteSpeichern1", "Startwerte Speichern ...  <F2>");
+        addKeyedItem(Datei1, "StartwerteSpeichern1", "Startwerte Speichern ...  <F2>");
     N2 = addSeparator(Datei1, "N2");
-    Ende1 = addItem(Datei1, "Ende1", "Ende                                <ESC>");
+    Ende1 = addKeyedItem(Datei1, "Ende1", "Ende                                <ESC>");
 
     Startwerte1 = addMenu(bar, "Startwerte1", "Startwerte");
-    Eingabe1 = addItem(Startwerte1, "Eingabe1", "Eingabe ...    <F10>");
+    Eingabe1 = addKeyedItem(Startwerte1, "Eingabe1", "Eingabe ...    <F10>");
 
     Erbgang1 = addMenu(bar, "Erbgang1", "Erbgang");
     Dominantrezessiv1 = addItem(Erbgang1, "Dominantrezessiv1", "Dominant-rezessiv AA, Aa, aa");
@@ -217,7 +230,7 @@ void TForm1::createToolBar() {
 }
 
 void TForm1::createPicture() {
-    Panel2 = new QFrame(centralWidget());
+    Panel2 = new FocusFrame(centralWidget());
     Panel2->setObjectName("Panel2");
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setLineWidth(2);
@@ -225,6 +238,11 @@ void TForm1::createPicture() {
     Image1 = new PictureBox(canvas_.image(), Panel2);
     Image1->setObjectName("Image1");
     Image1->move(2, 2);
+    // Tab reaches the picture, where the Menu key opens its menu; a click leaves the focus
+    // where it is, so that the frame shows the focus only to those who work with the keys.
+    Image1->setFocusPolicy(Qt::TabFocus);
+    Panel2->surround(*Image1);
+    new ContextMenuKeys(*Image1);
     connect(Image1, &PictureBox::clicked, this, &TForm1::GrafikAllelfrequenzen2Click);
     connect(Image1, &PictureBox::doubleClicked, this, &TForm1::GrafikGenotypfrequenzen2Click);
 

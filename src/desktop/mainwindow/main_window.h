@@ -15,6 +15,7 @@
 
 #include <array>
 
+class FocusFrame;
 class PictureBox;
 class QFileDialog;
 class QFrame;
@@ -144,8 +145,9 @@ private:
     // after 0.7 s.
     QLabel *Label1;
     QTimer *Timer1;
-    // The sunken frame (Panel2) around the picture (Image1) that shows the charts.
-    QFrame *Panel2;
+    // The sunken frame (Panel2) around the picture (Image1) that shows the charts; it lights up
+    // while the picture has the keyboard focus.
+    FocusFrame *Panel2;
     PictureBox *Image1;
     std::array<QLabel *, zygora::statusPanelCount> statusPanels{};
 

@@ -12,6 +12,7 @@
 #include "desktop/startvalues/start_value_dialog.h"
 #include "desktop/tables/allele_table_window.h"
 #include "desktop/tables/genotype_table_window.h"
+#include "desktop/widgets/focus_frame.h"
 #include "desktop/widgets/qt_text.h"
 
 #include <QCloseEvent>

@@ -34,5 +34,6 @@ TTab1::TTab1(QWidget *parent) : TableWindow(parent), Bevel1(new QFrame(this)) {
 }
 
 void TTab1::AddLine(std::int32_t generation, double frequencyA) {
-    appendLine(zygora::alleleTableLine(generation, frequencyA));
+    appendLine(zygora::alleleTableLine(generation, frequencyA),
+               zygora::alleleTableSpokenLine(generation, frequencyA));
 }

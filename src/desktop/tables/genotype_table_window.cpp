@@ -35,7 +35,8 @@ TTab2::TTab2(const zygora::InheritanceMode &mode, QWidget *parent)
 void TTab2::AddLine(std::int32_t generation, std::int32_t countAA, std::int32_t countAB,
                     std::int32_t countBB) {
     setHeading();
-    appendLine(zygora::genotypeTableLine(generation, countAA, countAB, countBB));
+    appendLine(zygora::genotypeTableLine(generation, countAA, countAB, countBB),
+               zygora::genotypeTableSpokenLine(generation, countAA, countAB, countBB, mode_));
 }
 
 void TTab2::setHeading() {

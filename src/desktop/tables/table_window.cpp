@@ -1,6 +1,7 @@
 #include "desktop/tables/table_window.h"
 
 #include "desktop/widgets/accessible_description.h"
+#include "desktop/widgets/context_menu_keys.h"
 #include "desktop/widgets/qt_text.h"
 
 #include <QKeyEvent>
@@ -15,7 +16,10 @@ TableWindow::TableWindow(QWidget *parent)
     Label1->setObjectName("Label1");
     ListBox1->setObjectName("ListBox1");
     ListBox1->setUniformItemSizes(true);
-    ListBox1->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the list, whose arrow keys then go from line to line and whose Menu key opens
+    // its menu; a click leaves the focus where it is.
+    ListBox1->setFocusPolicy(Qt::TabFocus);
+    new ContextMenuKeys(*ListBox1);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListBox1, &QListWidget::customContextMenuRequested, this, [this](QPoint position) {
@@ -24,10 +28,12 @@ TableWindow::TableWindow(QWidget *parent)
     Button1->setObjectName("Button1");
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TableWindow::Button1Click);
+    Button1->installEventFilter(this);
 }
 
-void TableWindow::appendLine(const std::string &line) {
-    ListBox1->addItem(qText(line));
+void TableWindow::appendLine(const std::string &line, const std::string &spoken) {
+    auto *item = new QListWidgetItem(qText(line), ListBox1);
+    item->setData(Qt::AccessibleTextRole, qText(spoken));
 }
 
 // Screen readers hear the list by the window's title, with its columns as the heading names them.
@@ -37,6 +43,9 @@ void TableWindow::showEvent(QShowEvent *event) {
                                       QStringLiteral("Spalten: ") + Label1->text().simplified());
     QDialog::showEvent(event);
     ListBox1->scrollToTop();
+    // The first line is the one that the list's focus starts on.
+    ListBox1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    Button1->setFocus();
 }
 
 void TableWindow::hideEvent(QHideEvent *event) {
@@ -45,28 +54,46 @@ void TableWindow::hideEvent(QHideEvent *event) {
 }
 
 void TableWindow::keyPressEvent(QKeyEvent *event) {
+    if (!scrollLines(event->key()))
+        QDialog::keyPressEvent(event); // Esc closes the window
+}
+
+// The button "Schließen" passes the scrolling keys to the list, which it would take to move
+// the focus, and closes the window on Return and Enter as on Space.
+bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != Button1 || event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        Button1->click();
+        return true;
+    }
+    return scrollLines(key);
+}
+
+bool TableWindow::scrollLines(int key) {
     QScrollBar *lines = ListBox1->verticalScrollBar();
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_Up:
         lines->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        break;
+        return true;
     case Qt::Key_Down:
         lines->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        break;
+        return true;
     case Qt::Key_PageUp:
         lines->triggerAction(QAbstractSlider::SliderPageStepSub);
-        break;
+        return true;
     case Qt::Key_PageDown:
         lines->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        break;
+        return true;
     case Qt::Key_Home:
         lines->triggerAction(QAbstractSlider::SliderToMinimum);
-        break;
+        return true;
     case Qt::Key_End:
         lines->triggerAction(QAbstractSlider::SliderToMaximum);
-        break;
+        return true;
     default:
-        QDialog::keyPressEvent(event); // Esc closes the window
+        return false;
     }
 }
 
