@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace zygora {
@@ -23,6 +24,11 @@ struct GenotypeFitness {
 // A genotype of fitness 0 at an end makes that end's allele lose for certain (BB at 0: A
 // fixes; AA at 0: A is lost; both: an even chance). Negative fitness gives no number (NaN).
 double fixationProbability(double p, double populationSize, const GenotypeFitness &fitness);
+
+// The mean of fixationProbability over populations of the same size and fitness values:
+// frequencies[i] with the share shares[i]. One integration serves all of them.
+double meanFixationProbability(std::span<const double> frequencies, std::span<const double> shares,
+                               double populationSize, const GenotypeFitness &fitness);
 
 // Expected heterozygosity 2pq of generations 0 .. lastGeneration under drift alone:
 // H0 (1 - 1/2N)^t with H0 = 2 p0 (1 - p0).
