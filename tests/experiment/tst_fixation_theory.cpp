@@ -174,17 +174,6 @@ private slots:
         const double one = 1.0;
         QVERIFY(std::isnan(meanFixationProbability({&one, 1}, {&one, 1}, n, {100, -1, 100})));
     }
-
-    void heterozygosityFallsByOneOverTwoNPerGeneration() {
-        const std::vector<double> expected = neutralHeterozygosity(0.3, 50.0, 300);
-        QCOMPARE(expected.size(), 301u);
-        for (const int t : {0, 1, 10, 100, 300}) {
-            const double h = 2 * 0.3 * 0.7 * std::pow(1.0 - 1.0 / 100.0, t);
-            QVERIFY2(closeRelative(expected[static_cast<std::size_t>(t)], h, 1e-12),
-                     qPrintable(comparison(expected[static_cast<std::size_t>(t)], h)));
-        }
-        QCOMPARE(neutralHeterozygosity(0.5, 10.0, 0), std::vector<double>{0.5});
-    }
 };
 
 QTEST_APPLESS_MAIN(FixationTheoryTest)

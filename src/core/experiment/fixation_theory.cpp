@@ -177,13 +177,4 @@ double meanFixationProbability(std::span<const double> frequencies, std::span<co
     return mean;
 }
 
-std::vector<double> neutralHeterozygosity(double p0, double populationSize, int lastGeneration) {
-    std::vector<double> expected(static_cast<std::size_t>(std::max(lastGeneration, 0)) + 1);
-    const double keptPerGeneration = 1.0 - 1.0 / (2.0 * populationSize);
-    expected[0] = 2.0 * p0 * (1.0 - p0);
-    for (std::size_t t = 1; t < expected.size(); ++t)
-        expected[t] = expected[t - 1] * keptPerGeneration;
-    return expected;
-}
-
 } // namespace zygora

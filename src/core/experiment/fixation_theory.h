@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 namespace zygora {
 
@@ -29,9 +28,5 @@ double fixationProbability(double p, double populationSize, const GenotypeFitnes
 // frequencies[i] with the share shares[i]. One integration serves all of them.
 double meanFixationProbability(std::span<const double> frequencies, std::span<const double> shares,
                                double populationSize, const GenotypeFitness &fitness);
-
-// Expected heterozygosity 2pq of generations 0 .. lastGeneration under drift alone:
-// H0 (1 - 1/2N)^t with H0 = 2 p0 (1 - p0).
-std::vector<double> neutralHeterozygosity(double p0, double populationSize, int lastGeneration);
 
 } // namespace zygora
