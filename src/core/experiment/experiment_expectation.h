@@ -10,8 +10,9 @@ namespace zygora {
 
 // Up to this population size in every generation the expectation follows the exact chain over
 // all 2N + 1 counts of gene copies; above it the coarse lattice's approximation. Over 300
-// generations the exact chain takes about 70 ms at N = 1000 and 250 to 400 ms at N = 2000 on one
-// core; the coarse lattice stays near 100 ms up to N = 30000 and within 1e-5 of the exact chain.
+// generations on one core the exact chain takes 45 to 120 ms at N = 1000 and 250 to 480 ms at
+// N = 2000; the coarse lattice takes 40 to 100 ms at N = 30000 and stays within 1e-5 of the
+// exact chain where both were compared.
 inline constexpr std::int32_t largestExactPopulation = 1000;
 
 // What the Wright-Fisher model expects of an experiment's populations.
