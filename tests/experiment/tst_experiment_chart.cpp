@@ -141,8 +141,8 @@ private slots:
         QTest::addColumn<bool>("withExpectedHeterozygosity");
         QTest::newRow("Wright-Fisher without selection or mutation: expected 2pq dotted")
             << ExperimentModel::WrightFisher << 0.0 << true;
-        QTest::newRow("Wright-Fisher with mutation: no theory")
-            << ExperimentModel::WrightFisher << 1.0 << false;
+        QTest::newRow("Wright-Fisher with mutation: expected 2pq dotted")
+            << ExperimentModel::WrightFisher << 1.0 << true;
         QTest::newRow("main window's model: no theory")
             << ExperimentModel::MainWindow << 0.0 << false;
     }
@@ -184,7 +184,10 @@ private slots:
         if (!withExpectedHeterozygosity)
             return;
         const Polyline &expected = drawn[5];
-        QCOMPARE(expected.points, expectedPoints(result.theory->expectedHeterozygosity));
+        std::vector<double> expectedH;
+        for (const ExpectedGeneration &g : result.expectation->course.generations)
+            expectedH.push_back(g.meanHeterozygosity);
+        QCOMPARE(expected.points, expectedPoints(expectedH));
         QCOMPARE(expected.penStyle, PenStyle::Dotted);
         QCOMPARE(expected.color, style.colorAxes);
         QCOMPARE(canvas.penStyle, PenStyle::Solid);

@@ -1,4 +1,5 @@
 #include "core/experiment/experiment_run.h"
+#include "core/experiment/fixation_theory.h"
 #include "core/experiment/population_models.h"
 #include "core/experiment/population_random.h"
 #include "core/simulation/generation_step.h"
@@ -55,7 +56,7 @@ struct PooledEnd {
     double populations = 0;
     double fixed = 0;
     double mixed = 0;
-    std::optional<TheoryComparison> theory;
+    std::optional<ExperimentExpectation> expectation;
 };
 
 PooledEnd pooledEnd(ExperimentSettings settings) {
@@ -65,7 +66,7 @@ PooledEnd pooledEnd(ExperimentSettings settings) {
         pooled.populations += settings.populationCount;
         pooled.fixed += result.finalGeneration().fixedCount;
         pooled.mixed += result.finalGeneration().mixedCount;
-        pooled.theory = result.theory;
+        pooled.expectation = result.expectation;
     }
     return pooled;
 }
@@ -189,7 +190,7 @@ private slots:
                  qPrintable(share("fixed", end.fixed / end.populations, p0,
                                   std::sqrt(p0 * (1 - p0) / end.populations))));
         QVERIFY(end.mixed <= 20);
-        QCOMPARE(end.theory->fixationProbability, p0);
+        QCOMPARE(*end.expectation->eventualFixation, p0);
 
         const ExperimentResult result = run(settings);
         const GenerationSummary &last = result.finalGeneration();
@@ -204,7 +205,9 @@ private slots:
         constexpr int populationSize = 50;
         const auto result = run(experiment(ExperimentModel::WrightFisher, maxPopulations,
                                            populationSize, 0.5, maxGenerations, 77));
-        const std::vector<double> &expected = result.theory->expectedHeterozygosity;
+        std::vector<double> expected;
+        for (const ExpectedGeneration &generation : result.expectation->course.generations)
+            expected.push_back(generation.meanHeterozygosity);
         QCOMPARE(expected.size(), static_cast<std::size_t>(maxGenerations) + 1);
         for (const int g : {0, 1, 5, 20, 50, 100, 200, 300}) {
             const auto generation = static_cast<std::size_t>(g);
@@ -250,7 +253,10 @@ private slots:
         settings.values.fitnessBB = fitnessBB;
         settings.values.selectionStart = 0;
         const PooledEnd end = pooledEnd(settings);
-        const double u = end.theory->fixationProbability;
+        const double u = *end.expectation->eventualFixation;
+        QVERIFY(std::abs(u - fixationProbability(p0, populationSize,
+                                                 {double(fitnessAA), double(fitnessAB),
+                                                  double(fitnessBB)})) < 1e-9);
         QVERIFY2(allowsFixationChance(end, u, 4),
                  qPrintable(share("fixed", end.fixed / end.populations, u,
                                   std::sqrt(u * (1 - u) / end.populations))));

@@ -3,12 +3,15 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace zygora;
 
 Q_DECLARE_METATYPE(ExperimentModel)
 Q_DECLARE_METATYPE(PopulationOutcome)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -133,34 +136,40 @@ private slots:
         QCOMPARE(frequencyClass(p), expected);
     }
 
-    void theoryOnlyForWrightFisherWithoutMutation_data() {
+    // The summary carries what the Wright-Fisher model expects; the eventual fixation only where
+    // A can be fixed for good and selection, if any, sets in within the run.
+    void expectationOnlyForWrightFisher_data() {
         QTest::addColumn<ExperimentModel>("model");
         QTest::addColumn<double>("mutationAB");
         QTest::addColumn<double>("mutationBA");
         QTest::addColumn<int>("fitnessBB");
         QTest::addColumn<int>("selectionStart");
-        QTest::addColumn<bool>("hasTheory");
-        QTest::addColumn<bool>("neutral");
+        QTest::addColumn<bool>("hasExpectation");
+        QTest::addColumn<std::optional<double>>("eventualFixation");
         const auto wf = ExperimentModel::WrightFisher;
-        QTest::newRow("neutral") << wf << 0.0 << 0.0 << 100 << 1 << true << true;
-        QTest::newRow("selection") << wf << 0.0 << 0.0 << 90 << 1 << true << false;
+        const auto none = std::optional<double>();
+        QTest::newRow("neutral: the start frequency")
+            << wf << 0.0 << 0.0 << 100 << 1 << true << std::optional<double>(0.2);
+        QTest::newRow("selection from the start: Kimura's chance from p0")
+            << wf << 0.0 << 0.0 << 90 << 0 << true
+            << std::optional<double>(fixationProbability(0.2, 20, {100, 100, 90}));
         QTest::newRow("selection starts after the last generation")
-            << wf << 0.0 << 0.0 << 90 << 10 << true << true;
-        QTest::newRow("mutation A->a") << wf << 0.5 << 0.0 << 100 << 1 << false << false;
-        QTest::newRow("mutation a->A") << wf << 0.0 << 0.1 << 100 << 1 << false << false;
+            << wf << 0.0 << 0.0 << 90 << 10 << true << none;
+        QTest::newRow("mutation A->a") << wf << 0.5 << 0.0 << 100 << 1 << true << none;
+        QTest::newRow("mutation a->A") << wf << 0.0 << 0.1 << 100 << 1 << true << none;
         QTest::newRow("negative fitness from a file")
-            << wf << 0.0 << 0.0 << -5 << 1 << false << false;
+            << wf << 0.0 << 0.0 << -5 << 1 << true << none;
         QTest::newRow("main window's model")
-            << ExperimentModel::MainWindow << 0.0 << 0.0 << 100 << 1 << false << false;
+            << ExperimentModel::MainWindow << 0.0 << 0.0 << 100 << 1 << false << none;
     }
-    void theoryOnlyForWrightFisherWithoutMutation() {
+    void expectationOnlyForWrightFisher() {
         QFETCH(ExperimentModel, model);
         QFETCH(double, mutationAB);
         QFETCH(double, mutationBA);
         QFETCH(int, fitnessBB);
         QFETCH(int, selectionStart);
-        QFETCH(bool, hasTheory);
-        QFETCH(bool, neutral);
+        QFETCH(bool, hasExpectation);
+        QFETCH(std::optional<double>, eventualFixation);
         ExperimentSettings settings = settingsFor(model, 1, 10);
         settings.values.initialFrequency = 0.2;
         settings.values.mutationAB = mutationAB;
@@ -168,17 +177,14 @@ private slots:
         settings.values.fitnessBB = fitnessBB;
         settings.values.selectionStart = selectionStart;
         const auto result = summarize(settings, {std::vector<double>(11, 0.2)});
-        QCOMPARE(result.theory.has_value(), hasTheory);
-        if (!hasTheory)
+        QCOMPARE(result.expectation.has_value(), hasExpectation);
+        if (!hasExpectation)
             return;
-        if (neutral) {
-            QCOMPARE(result.theory->fixationProbability, 0.2);
-            QCOMPARE(result.theory->expectedHeterozygosity, neutralHeterozygosity(0.2, 20, 10));
-            return;
-        }
-        QCOMPARE(result.theory->fixationProbability, fixationProbability(0.2, 20, {100, 100, 90}));
-        QVERIFY(result.theory->fixationProbability > 0.2);
-        QVERIFY(result.theory->expectedHeterozygosity.empty());
+        QVERIFY(result.expectation == experimentExpectation(settings));
+        QCOMPARE(result.expectation->course.generations.size(), 11u);
+        QCOMPARE(result.expectation->eventualFixation.has_value(), eventualFixation.has_value());
+        if (eventualFixation)
+            QVERIFY(std::abs(*result.expectation->eventualFixation - *eventualFixation) < 1e-9);
     }
 };
 

@@ -89,11 +89,12 @@ private slots:
         const ExperimentResult result =
             fourPopulations(ExperimentModel::WrightFisher, neutralValues());
         const std::array<ResultFigure, resultRowCount> expected{{
-            {"Fixiert (p = 1)", "1 (25.0 %)", "50.0 %"},
-            {"Verloren (p = 0)", "2 (50.0 %)", "50.0 %"},
-            {"Noch gemischt", "1 (25.0 %)", ""},
-            {"Generation der Fixierung", "Mittel 2.0, 2 bis 2", ""},
-            {"Generation des Verlusts", "Mittel 2.5, 2 bis 3", ""},
+            // Expected in generation 3 of the exact chain of 20 gene copies.
+            {"Fixiert (p = 1)", "1 (25.0 %)", "0.2 %"},
+            {"Verloren (p = 0)", "2 (50.0 %)", "0.2 %"},
+            {"Noch gemischt", "1 (25.0 %)", "99.6 %"},
+            {"Generation der Fixierung", "Mittel 2.0, 2 bis 2", "Mittel 2.9"},
+            {"Generation des Verlusts", "Mittel 2.5, 2 bis 3", "Mittel 2.9"},
             {"Mittleres p am Ende", "0.425", "0.500"},
             // 2pq: 0.7 * 0.3 * 2 / 4; expected 0.5 * (1 - 1/20)^3
             {"Mittleres 2pq am Ende", "0.105", "0.429"},
@@ -111,41 +112,52 @@ private slots:
                  "4 Populationen, Wright-Fisher, Startwert des Zufalls 77");
     }
 
-    void theoryIsNamedOrItsAbsenceExplained_data() {
+    void noteSaysWhatIsExpected_data() {
         QTest::addColumn<ExperimentModel>("model");
+        QTest::addColumn<int>("populationSize");
         QTest::addColumn<double>("mutation");
         QTest::addColumn<int>("fitnessBB");
-        QTest::addColumn<QString>("noteStart");
-        QTest::addColumn<bool>("expectsFixation");
+        QTest::addColumn<QString>("note");
+        const QString expected = "Erwartet: der Mittelwert über unendlich viele Populationen "
+                                 "mit denselben Startwerten, in Generation 3 ";
+        const auto wf = ExperimentModel::WrightFisher;
         QTest::newRow("neutral Wright-Fisher")
-            << ExperimentModel::WrightFisher << 0.0 << 100
-            << "Erwartet nach der Theorie ohne Selektion" << true;
+            << wf << 10 << 0.0 << 100
+            << expected + "(exakte Wright-Fisher-Kette). Liefen die Generationen immer weiter, "
+                          "würde A am Ende in 50.0 % der Populationen fixiert.";
         QTest::newRow("Wright-Fisher with selection")
-            << ExperimentModel::WrightFisher << 0.0 << 80 << "Erwartet nach der Diffusionsnäherung"
-            << true;
-        QTest::newRow("Wright-Fisher with mutation")
-            << ExperimentModel::WrightFisher << 0.5 << 100 << "Mit Mutation gibt es" << false;
-        QTest::newRow("main window's model") << ExperimentModel::MainWindow << 0.0 << 100
-                                             << "Für das Modell des Hauptfensters" << false;
+            << wf << 10 << 0.0 << 80
+            << expected + "(exakte Wright-Fisher-Kette). Liefen die Generationen immer weiter, "
+                          "würde A am Ende in 92.3 % der Populationen fixiert "
+                          "(Diffusionsnäherung nach Kimura).";
+        QTest::newRow("Wright-Fisher with mutation: never fixed for good")
+            << wf << 10 << 0.5 << 100 << expected + "(exakte Wright-Fisher-Kette).";
+        QTest::newRow("large population")
+            << wf << 30000 << 0.0 << 100
+            << expected + "(Näherung für große Populationen). Liefen die Generationen immer "
+                          "weiter, würde A am Ende in 50.0 % der Populationen fixiert.";
+        QTest::newRow("main window's model: what the populations did")
+            << ExperimentModel::MainWindow << 10 << 0.0 << 100
+            << QString("Für das Modell des Hauptfensters gibt es keine Theorie zum Vergleich. In "
+                       "dieser Versuchsreihe ging A öfter verloren, als es fixiert wurde (2 zu "
+                       "1).");
     }
-    void theoryIsNamedOrItsAbsenceExplained() {
+    void noteSaysWhatIsExpected() {
         QFETCH(ExperimentModel, model);
+        QFETCH(int, populationSize);
         QFETCH(double, mutation);
         QFETCH(int, fitnessBB);
-        QFETCH(QString, noteStart);
-        QFETCH(bool, expectsFixation);
+        QFETCH(QString, note);
         StartValues values = neutralValues();
+        values.populationSize = populationSize;
         values.mutationAB = mutation;
         values.fitnessBB = fitnessBB;
         const ExperimentResult result = fourPopulations(model, values);
-        const QString note = QString::fromStdString(theoryNote(result));
-        QVERIFY2(note.startsWith(noteStart), qPrintable(note));
-        QVERIFY(note.endsWith("erst später fixiert oder verloren.") == expectsFixation);
-        const auto figures = resultFigures(result);
-        QCOMPARE(!figures[rowFixed].expected.empty(), expectsFixation);
-        QCOMPARE(!figures[rowMeanHeterozygosity].expected.empty(),
-                 expectsFixation && fitnessBB == 100);
+        QCOMPARE(QString::fromStdString(theoryNote(result)), note);
         const bool mainWindowModel = model == ExperimentModel::MainWindow;
+        for (const ResultFigure &figure : resultFigures(result))
+            QCOMPARE(figure.expected.empty(), mainWindowModel);
+        const auto figures = resultFigures(result);
         QCOMPARE(figures[rowFixed].caption == "Fixiert (p ≥ 0.9999)", mainWindowModel);
         QCOMPARE(figures[rowLost].caption == "Verloren (p ≤ 0.0001)", mainWindowModel);
     }
@@ -159,6 +171,36 @@ private slots:
                  "0.3 bis unter 0.4: 0, 0.4 bis unter 0.5: 0, 0.5 bis unter 0.6: 0, "
                  "0.6 bis unter 0.7: 0, 0.7 bis unter 0.8: 1, 0.8 bis unter 0.9: 0, "
                  "0.9 bis 1.0: 1.");
+    }
+
+    // The main window's model has no theory; its note tells what the populations on screen did.
+    void mainWindowNoteFollowsTheCounts_data() {
+        QTest::addColumn<std::vector<double>>("finals");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("more fixed") << std::vector<double>{1.0, 0.99995, 0.0, 0.5}
+                                    << "wurde A öfter fixiert als verloren (2 zu 1).";
+        QTest::newRow("more lost") << std::vector<double>{0.0, 0.00005, 0.0, 1.0}
+                                   << "ging A öfter verloren, als es fixiert wurde (3 zu 1).";
+        QTest::newRow("as often") << std::vector<double>{0.0, 1.0, 0.3, 0.7}
+                                  << "wurde A gleich oft fixiert wie verloren (je 1).";
+        QTest::newRow("neither") << std::vector<double>{0.2, 0.5, 0.3, 0.7}
+                                 << "wurde A in keiner Population fixiert oder verloren.";
+    }
+    void mainWindowNoteFollowsTheCounts() {
+        QFETCH(std::vector<double>, finals);
+        QFETCH(QString, ending);
+        ExperimentSettings settings;
+        settings.model = ExperimentModel::MainWindow;
+        settings.populationCount = 4;
+        settings.values.generationCount = 1;
+        std::vector<double> curves;
+        for (const double p : finals)
+            curves.insert(curves.end(), {0.5, p});
+        const QString note =
+            QString::fromStdString(theoryNote(summarizeExperiment(settings, curves)));
+        QCOMPARE(note, "Für das Modell des Hauptfensters gibt es keine Theorie zum Vergleich. In "
+                       "dieser Versuchsreihe " +
+                           ending);
     }
 };
 

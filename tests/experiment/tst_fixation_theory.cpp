@@ -149,15 +149,30 @@ private slots:
         QVERIFY(std::isnan(fixationProbability(0.5, 100.0, {100, -1, 100})));
     }
 
-    void heterozygosityFallsByOneOverTwoNPerGeneration() {
-        const std::vector<double> expected = neutralHeterozygosity(0.3, 50.0, 300);
-        QCOMPARE(expected.size(), 301u);
-        for (const int t : {0, 1, 10, 100, 300}) {
-            const double h = 2 * 0.3 * 0.7 * std::pow(1.0 - 1.0 / 100.0, t);
-            QVERIFY2(closeRelative(expected[static_cast<std::size_t>(t)], h, 1e-12),
-                     qPrintable(comparison(expected[static_cast<std::size_t>(t)], h)));
-        }
-        QCOMPARE(neutralHeterozygosity(0.5, 10.0, 0), std::vector<double>{0.5});
+    // One integration for many frequencies gives each population's own chance.
+    void meanOverPopulationsIsTheMeanOfTheirChances_data() {
+        QTest::addColumn<double>("n");
+        QTest::addColumn<GenotypeFitness>("fitness");
+        QTest::newRow("A favoured, additive, N=50") << 50.0 << GenotypeFitness{100, 95, 90};
+        QTest::newRow("A favoured, N=30000: a narrow peak at 0")
+            << 30000.0 << GenotypeFitness{100, 95, 90};
+        QTest::newRow("heterozygote weaker: an inner peak")
+            << 200.0 << GenotypeFitness{100, 90, 97};
+        QTest::newRow("BB unfit: settled without an integral")
+            << 100.0 << GenotypeFitness{50, 60, 0};
+    }
+    void meanOverPopulationsIsTheMeanOfTheirChances() {
+        QFETCH(double, n);
+        QFETCH(GenotypeFitness, fitness);
+        const std::vector<double> frequencies{0.0, 1e-5, 0.01, 0.3, 0.61, 0.61, 0.9999, 1.0};
+        const std::vector<double> shares{0.1, 0.2, 0.05, 0.15, 0.1, 0.1, 0.2, 0.1};
+        double expected = 0.0;
+        for (std::size_t i = 0; i < frequencies.size(); ++i)
+            expected += shares[i] * fixationProbability(frequencies[i], n, fitness);
+        const double mean = meanFixationProbability(frequencies, shares, n, fitness);
+        QVERIFY2(std::abs(mean - expected) < 1e-9, qPrintable(comparison(mean, expected)));
+        const double one = 1.0;
+        QVERIFY(std::isnan(meanFixationProbability({&one, 1}, {&one, 1}, n, {100, -1, 100})));
     }
 };
 

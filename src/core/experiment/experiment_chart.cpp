@@ -77,15 +77,15 @@ void drawMeans(Canvas &canvas, const ChartLayout &layout, const ExperimentResult
 // Drawn last, dotted over the observed mean, so that both stay visible where they meet.
 void drawExpectedHeterozygosity(Canvas &canvas, const ChartLayout &layout,
                                 const ExperimentResult &result, const ChartStyle &style) {
-    if (!result.theory || result.theory->expectedHeterozygosity.empty())
+    if (!result.expectation)
         return;
-    const auto &expected = result.theory->expectedHeterozygosity;
+    const auto &expected = result.expectation->course.generations;
     canvas.setPenColor(style.colorAxes);
     drawLegendSample(canvas, 440, thinWidth, PenStyle::Dotted, "2pq erwartet");
     canvas.setPenWidth(thinWidth);
     canvas.setPenStyle(PenStyle::Dotted);
     drawCurve(canvas, layout, result.lastGeneration,
-              [&](int g) { return expected[static_cast<std::size_t>(g)]; });
+              [&](int g) { return expected[static_cast<std::size_t>(g)].meanHeterozygosity; });
     canvas.setPenStyle(PenStyle::Solid);
 }
 

@@ -11,8 +11,8 @@ namespace zygora {
 ChartGeometry experimentChartGeometry(int pictureWidth, int pictureHeight);
 
 // The picture cleared, the chart frame, the frequency of A of every population as a thin line
-// and over them the mean p and the mean 2pq as bold lines, with the 2pq that theory expects
-// dotted where there is one. Nothing but the cleared picture for a run that cannot be charted.
+// and over them the mean p and the mean 2pq as bold lines, with the expected 2pq of the
+// Wright-Fisher model dotted. Nothing but the cleared picture for a run that cannot be charted.
 void drawExperimentChart(Canvas &canvas, const ExperimentResult &result, const ChartStyle &style,
                          int pictureWidth, int pictureHeight);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/experiment/experiment_expectation.h"
 #include "core/experiment/experiment_settings.h"
 
 #include <array>
@@ -44,16 +45,6 @@ struct AbsorptionTimes {
     bool operator==(const AbsorptionTimes &) const = default;
 };
 
-// What theory expects of the Wright-Fisher model without mutation.
-struct TheoryComparison {
-    // The chance of fixation in the end: the start frequency without selection, otherwise
-    // Kimura's diffusion approximation for the fitness values (selection assumed from the start).
-    double fixationProbability = 0.0;
-    // Expected mean 2pq per generation, H0 (1 - 1/2N)^t; empty when selection acts.
-    std::vector<double> expectedHeterozygosity;
-    bool operator==(const TheoryComparison &) const = default;
-};
-
 inline constexpr int frequencyClassCount = 10;
 
 struct ExperimentResult {
@@ -67,7 +58,7 @@ struct ExperimentResult {
     std::optional<AbsorptionTimes> lossTimes;     // none when no population ends lost
     // Final frequencies in the classes [0, 0.1), [0.1, 0.2), ..., [0.9, 1].
     std::array<int, frequencyClassCount> finalFrequencyClasses{};
-    std::optional<TheoryComparison> theory; // Wright-Fisher without mutation only
+    std::optional<ExperimentExpectation> expectation; // Wright-Fisher only
 
     std::span<const double> curve(int population) const {
         const auto length = static_cast<std::size_t>(lastGeneration) + 1;

@@ -1,37 +1,11 @@
 #include "core/experiment/experiment_result.h"
 
-#include "core/experiment/fixation_theory.h"
 #include "core/simulation/frequency_change.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zygora {
 namespace {
-
-bool selectionActsWithinRun(const ExperimentSettings &settings) {
-    const StartValues &v = settings.values;
-    return fitnessDiffers(v) && selectionActs(lastGeneration(settings), v.selectionStart);
-}
-
-std::optional<TheoryComparison> theoryFor(const ExperimentSettings &settings) {
-    const StartValues &v = settings.values;
-    if (settings.model != ExperimentModel::WrightFisher || v.mutationAB != 0.0 ||
-        v.mutationBA != 0.0)
-        return std::nullopt;
-    const double population = v.populationSize;
-    if (!selectionActsWithinRun(settings))
-        return TheoryComparison{
-            v.initialFrequency,
-            neutralHeterozygosity(v.initialFrequency, population, lastGeneration(settings))};
-    const GenotypeFitness fitness{static_cast<double>(v.fitnessAA),
-                                  static_cast<double>(v.fitnessAB),
-                                  static_cast<double>(v.fitnessBB)};
-    const double fixation = fixationProbability(v.initialFrequency, population, fitness);
-    if (std::isnan(fixation))
-        return std::nullopt;
-    return TheoryComparison{fixation, {}};
-}
 
 std::optional<AbsorptionTimes> absorptionTimes(const std::vector<PopulationEnd> &populations,
                                                PopulationOutcome outcome) {
@@ -128,7 +102,7 @@ ExperimentResult summarizeExperiment(const ExperimentSettings &settings,
                                       settings.populationCount - fixedCounts[g] - lostCounts[g]});
     result.fixationTimes = absorptionTimes(result.populations, PopulationOutcome::Fixed);
     result.lossTimes = absorptionTimes(result.populations, PopulationOutcome::Lost);
-    result.theory = theoryFor(settings);
+    result.expectation = experimentExpectation(settings);
     return result;
 }
 

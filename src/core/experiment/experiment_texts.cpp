@@ -26,8 +26,39 @@ std::string modelName(ExperimentModel model) {
     return model == ExperimentModel::MainWindow ? "Modell des Hauptfensters" : "Wright-Fisher";
 }
 
-bool withoutSelection(const TheoryComparison &theory) {
-    return !theory.expectedHeterozygosity.empty();
+std::string expectedMeanText(const std::optional<double> &generation) {
+    return generation ? "Mittel " + fixedText(*generation, 1) : "–";
+}
+
+// The expected column: the expectation in the last generation.
+void fillExpected(std::array<ResultFigure, resultRowCount> &figures,
+                  const ExperimentExpectation &expectation) {
+    const ExpectedCourse &course = expectation.course;
+    const ExpectedGeneration &last = course.generations.back();
+    figures[rowFixed].expected = chanceText(last.fixed);
+    figures[rowLost].expected = chanceText(last.lost);
+    figures[rowMixed].expected = chanceText(last.mixed);
+    figures[rowFixationGeneration].expected = expectedMeanText(course.meanFixationGeneration);
+    figures[rowLossGeneration].expected = expectedMeanText(course.meanLossGeneration);
+    figures[rowMeanFrequency].expected = fixedText(last.meanFrequency, 3);
+    figures[rowMeanHeterozygosity].expected = fixedText(last.meanHeterozygosity, 3);
+}
+
+// Without a theory, what the populations on screen did.
+std::string mainWindowNote(const GenerationSummary &last) {
+    const std::string note = "Für das Modell des Hauptfensters gibt es keine Theorie zum "
+                             "Vergleich. In dieser Versuchsreihe ";
+    const int fixed = last.fixedCount;
+    const int lost = last.lostCount;
+    if (fixed > lost)
+        return note + "wurde A öfter fixiert als verloren (" + std::to_string(fixed) + " zu " +
+               std::to_string(lost) + ").";
+    if (lost > fixed)
+        return note + "ging A öfter verloren, als es fixiert wurde (" + std::to_string(lost) +
+               " zu " + std::to_string(fixed) + ").";
+    if (fixed == 0)
+        return note + "wurde A in keiner Population fixiert oder verloren.";
+    return note + "wurde A gleich oft fixiert wie verloren (je " + std::to_string(fixed) + ").";
 }
 
 } // namespace
@@ -58,26 +89,21 @@ std::array<ResultFigure, resultRowCount> resultFigures(const ExperimentResult &r
     const GenerationSummary &last = result.finalGeneration();
     const int total = result.settings.populationCount;
     const bool mainWindowModel = result.settings.model == ExperimentModel::MainWindow;
-    const auto &theory = result.theory;
-    const bool neutralTheory = theory && withoutSelection(*theory);
 
     std::array<ResultFigure, resultRowCount> figures;
     figures[rowFixed] = {mainWindowModel ? "Fixiert (p ≥ 0.9999)" : "Fixiert (p = 1)",
-                         shareText(last.fixedCount, total),
-                         theory ? chanceText(theory->fixationProbability) : ""};
+                         shareText(last.fixedCount, total), ""};
     figures[rowLost] = {mainWindowModel ? "Verloren (p ≤ 0.0001)" : "Verloren (p = 0)",
-                        shareText(last.lostCount, total),
-                        theory ? chanceText(1.0 - theory->fixationProbability) : ""};
+                        shareText(last.lostCount, total), ""};
     figures[rowMixed] = {"Noch gemischt", shareText(last.mixedCount, total), ""};
     figures[rowFixationGeneration] = {"Generation der Fixierung", timesText(result.fixationTimes),
                                       ""};
     figures[rowLossGeneration] = {"Generation des Verlusts", timesText(result.lossTimes), ""};
-    figures[rowMeanFrequency] = {
-        "Mittleres p am Ende", fixedText(last.meanFrequency, 3),
-        neutralTheory ? fixedText(result.settings.values.initialFrequency, 3) : ""};
-    figures[rowMeanHeterozygosity] = {
-        "Mittleres 2pq am Ende", fixedText(last.meanHeterozygosity, 3),
-        neutralTheory ? fixedText(theory->expectedHeterozygosity.back(), 3) : ""};
+    figures[rowMeanFrequency] = {"Mittleres p am Ende", fixedText(last.meanFrequency, 3), ""};
+    figures[rowMeanHeterozygosity] = {"Mittleres 2pq am Ende",
+                                      fixedText(last.meanHeterozygosity, 3), ""};
+    if (result.expectation)
+        fillExpected(figures, *result.expectation);
     return figures;
 }
 
@@ -110,25 +136,19 @@ std::string finalFrequencyHistogramDescription(const ExperimentResult &result) {
 }
 
 std::string theoryNote(const ExperimentResult &result) {
-    const ExperimentSettings &settings = result.settings;
-    if (settings.model == ExperimentModel::MainWindow)
-        return "Für das Modell des Hauptfensters gibt es keine Theorie zum Vergleich.";
-    if (!result.theory) {
-        const StartValues &v = settings.values;
-        if (v.mutationAB != 0.0 || v.mutationBA != 0.0)
-            return "Mit Mutation gibt es hier keine Theorie zum Vergleich.";
-        return "Für diese Fitnesswerte gibt es keine Theorie zum Vergleich.";
+    if (!result.expectation)
+        return mainWindowNote(result.finalGeneration());
+    const ExperimentExpectation &expectation = *result.expectation;
+    std::string note = "Erwartet: der Mittelwert über unendlich viele Populationen mit denselben "
+                       "Startwerten, in Generation " +
+                       std::to_string(result.lastGeneration) +
+                       (expectation.approximate ? " (Näherung für große Populationen)."
+                                                : " (exakte Wright-Fisher-Kette).");
+    if (expectation.eventualFixation) {
+        note += " Liefen die Generationen immer weiter, würde A am Ende in " +
+                chanceText(*expectation.eventualFixation) + " der Populationen fixiert";
+        note += fitnessDiffers(result.settings.values) ? " (Diffusionsnäherung nach Kimura)." : ".";
     }
-    std::string note =
-        withoutSelection(*result.theory)
-            ? "Erwartet nach der Theorie ohne Selektion und Mutation: A wird auf Dauer mit der "
-              "Wahrscheinlichkeit p₀ fixiert, das mittlere p bleibt p₀, und 2pq sinkt im Mittel "
-              "wie H₀·(1 − 1/2N)^t."
-            : "Erwartet nach der Diffusionsnäherung für diese Fitnesswerte: die "
-              "Wahrscheinlichkeit, dass A auf Dauer fixiert wird, als wirke die Selektion von "
-              "Anfang an.";
-    if (result.finalGeneration().mixedCount > 0)
-        note += " Noch gemischte Populationen werden erst später fixiert oder verloren.";
     return note;
 }
 

@@ -32,8 +32,8 @@ enum ResultRow : std::size_t {
     resultRowCount
 };
 
-// One figure: what it counts, what the populations showed at the last generation and what
-// theory expects (empty where it expects nothing).
+// One figure: what it counts, what the populations showed at the last generation and what the
+// Wright-Fisher model expects there on average (empty for the main window's model).
 struct ResultFigure {
     std::string caption;
     std::string observed;
@@ -53,7 +53,7 @@ std::string experimentChartDescription(const ExperimentResult &result);
 // count of populations, "0.0 bis unter 0.1: 3, ..., 0.9 bis 1.0: 12".
 std::string finalFrequencyHistogramDescription(const ExperimentResult &result);
 
-// Where the expected figures come from, or why there are none.
+// What the expected figures mean, or, without them, what the populations on screen did.
 std::string theoryNote(const ExperimentResult &result);
 
 } // namespace zygora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 namespace zygora {
 
@@ -24,8 +24,9 @@ struct GenotypeFitness {
 // fixes; AA at 0: A is lost; both: an even chance). Negative fitness gives no number (NaN).
 double fixationProbability(double p, double populationSize, const GenotypeFitness &fitness);
 
-// Expected heterozygosity 2pq of generations 0 .. lastGeneration under drift alone:
-// H0 (1 - 1/2N)^t with H0 = 2 p0 (1 - p0).
-std::vector<double> neutralHeterozygosity(double p0, double populationSize, int lastGeneration);
+// The mean of fixationProbability over populations of the same size and fitness values:
+// frequencies[i] with the share shares[i]. One integration serves all of them.
+double meanFixationProbability(std::span<const double> frequencies, std::span<const double> shares,
+                               double populationSize, const GenotypeFitness &fitness);
 
 } // namespace zygora

@@ -1,8 +1,7 @@
 #include "core/experiment/population_models.h"
 
 #include "core/experiment/binomial_draw.h"
-#include "core/experiment/experiment_settings.h"
-#include "core/simulation/frequency_change.h"
+#include "core/experiment/wright_fisher_process.h"
 
 #include <algorithm>
 #include <array>
@@ -30,28 +29,22 @@ void simulateMainWindowPopulation(const StartValues &values, const DrawSource &d
 
 void simulateWrightFisherPopulations(const StartValues &values, std::uint64_t seed, int first,
                                      int count, std::span<double> curves) {
-    const std::int64_t geneCopies = 2 * std::int64_t{values.populationSize};
-    const double copies = static_cast<double>(geneCopies);
-    const double u = values.mutationAB / 100.0;
-    const double v = values.mutationBA / 100.0;
-    const SelectionCoefficients selection = selectionCoefficients(values);
-    const bool selective = fitnessDiffers(values);
     const auto lanes = static_cast<std::size_t>(count);
     const std::size_t length = curves.size() / lanes;
+    const WrightFisherProcess process = wrightFisherProcess(values, static_cast<int>(length) - 1);
 
     auto randoms = streamsFrom(seed, first, std::make_index_sequence<wrightFisherLanes>{});
     std::array<double, wrightFisherLanes> p{};
     for (std::size_t lane = 0; lane < lanes; ++lane) {
-        p[lane] = values.initialFrequency;
+        p[lane] = process.initialFrequency;
         curves[lane * length] = p[lane];
     }
     for (std::size_t g = 1; g < length; ++g) {
-        const bool selecting =
-            selective && selectionActs(static_cast<int>(g), values.selectionStart);
+        const int generation = static_cast<int>(g);
+        const std::int64_t geneCopies = process.geneCopies(generation);
+        const auto copies = static_cast<double>(geneCopies);
         for (std::size_t lane = 0; lane < lanes; ++lane) {
-            double expected = afterMutation(p[lane], u, v);
-            if (selecting)
-                expected = afterSelection(expected, selection);
+            const double expected = process.gameteFrequency(p[lane], generation);
             p[lane] =
                 static_cast<double>(drawBinomial(geneCopies, expected, randoms[lane])) / copies;
             curves[lane * length + g] = p[lane];

@@ -44,8 +44,7 @@ const ExportFileType csvFile{QStringLiteral("SaveCsvDialog"), QStringLiteral("CS
 const QString mainWindowModelText =
     "Jede Population geht genau den Generationsschritt des Hauptfensters mit Gendrift, mit "
     "eigenen Zufallszahlen. Die Drift senkt p in sechs von zehn Generationen und hebt es in vier, "
-    "um Schritte proportional zu p. Über viele Populationen geht Allel A darum weit öfter "
-    "verloren, als es fixiert wird.";
+    "um Schritte proportional zu p; im Mittel zieht sie p darum nach unten.";
 const QString wrightFisherText =
     "Das Lehrbuchmodell: Selektion und Mutation ergeben in jeder Generation die erwartete "
     "Häufigkeit von A unter den Keimzellen; aus ihr werden die 2N Genkopien der nächsten "
