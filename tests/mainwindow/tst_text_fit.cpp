@@ -1,11 +1,16 @@
 // Every text of every window shows whole at its fixed size: the labels and status panels with
 // their frames, indents and margins, and the lines of the tables, in both inheritance modes and
 // with the widest values the start-value dialog can give.
+#include "core/startvalues/start_value_file.h"
 #include "main_window_driver.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QImage>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -36,8 +41,9 @@ QStringList cutTexts(const QWidget &window) {
                        .arg(textRoom(*label));
     }
     for (const QListWidget *list : window.findChildren<QListWidget *>()) {
-        const int room = list->viewport()->width() - 2 * list->spacing() -
-                         2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+        // The item's text keeps a margin of the focus frame and one pixel on each side.
+        const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        const int room = list->viewport()->width() - 2 * list->spacing() - 2 * textMargin;
         for (int row = 0; row < list->count(); ++row) {
             const QString text = list->item(row)->text();
             const int advance = list->fontMetrics().horizontalAdvance(text);
@@ -49,6 +55,37 @@ QStringList cutTexts(const QWidget &window) {
         }
     }
     return cut;
+}
+
+// The width of the ink that the list's last line leaves on screen, scrolled into view; 0 where
+// the ink reaches the viewport's right edge, cut off there.
+int inkWidthOfLastLine(QListWidget &list) {
+    list.scrollToBottom();
+    const QRect line = list.visualItemRect(list.item(list.count() - 1));
+    const QImage shot = list.viewport()->grab().toImage();
+    const QRgb background = shot.pixel(0, line.center().y());
+    int left = shot.width();
+    int right = -1;
+    for (int y = line.top(); y <= line.bottom(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right - left + 1;
+}
+
+// A start-value file with the most generations a file may hold.
+QString longestRunFile(const QTemporaryDir &folder) {
+    zygora::StartValues values = zygora::defaultStartValues();
+    values.generationCount = zygora::maxGenerations;
+    const auto bytes = zygora::encodeStartValueFile(values, zygora::InheritanceMode::Intermediate);
+    const QString path = folder.filePath("Lang.zgp");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char *>(bytes.data()), bytes.size()) != bytes.size())
+        return {};
+    return path;
 }
 
 } // namespace
@@ -90,6 +127,44 @@ private slots:
             });
             child<QAction>(form.menuBar(), command)->trigger();
         }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    }
+
+    // The tables of a run of 300 generations, read from a file: every line fits beside the
+    // list's scroll bar, and the last one is drawn whole, not cut short with an ellipsis.
+    void tableLinesFitBesideTheScrollBar_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("alleles") << "Allelfrequenzen1";
+        QTest::newRow("genotypes") << "Genotypfrequenzen1";
+    }
+    void tableLinesFitBesideTheScrollBar() {
+        QFETCH(QString, command);
+        const QTemporaryDir folder;
+        const QString path = longestRunFile(folder);
+        QVERIFY(!path.isEmpty());
+        window.form->openFiles({path});
+
+        QStringList cut;
+        int lines = 0;
+        bool scrollBarShown = false;
+        int drawnWidth = 0;
+        int fullWidth = 0;
+        answerNextModal([&](QWidget *modal) {
+            auto *list = modal->findChild<QListWidget *>();
+            QApplication::processEvents();
+            lines = list->count();
+            scrollBarShown = list->verticalScrollBar()->isVisible();
+            cut << cutTexts(*modal);
+            drawnWidth = inkWidthOfLastLine(*list);
+            fullWidth =
+                list->fontMetrics().boundingRect(list->item(list->count() - 1)->text()).width();
+            modal->close();
+        });
+        child<QAction>(window.form->menuBar(), qPrintable(command))->trigger();
+        QCOMPARE(lines, zygora::maxGenerations);
+        QVERIFY(scrollBarShown);
+        QVERIFY2(drawnWidth >= fullWidth - 1,
+                 qPrintable(QString("%1 px drawn of %2 px").arg(drawnWidth).arg(fullWidth)));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 

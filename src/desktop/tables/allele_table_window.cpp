@@ -30,6 +30,11 @@ TTab1::TTab1(QWidget *parent) : TableWindow(parent), Bevel1(new QFrame(this)) {
     heading()->setText(qText(zygora::alleleTableHeading));
     heading()->setGeometry(64, 24, 201, 17);
     lineList()->setGeometry(48, 48, 201, 409);
+    // A condensed face, so that the lines from generation 100 on fit beside the scroll bar whole.
+    QFont condensed("DejaVu Sans Condensed");
+    condensed.setPixelSize(13);
+    condensed.setBold(true);
+    lineList()->setFont(condensed);
     closeButton()->setGeometry(106, 488, 89, 33);
 }
 
