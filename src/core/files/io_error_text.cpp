@@ -46,8 +46,6 @@ std::string ioErrorText(const IoError &error) {
         return "Zu wenig Speicherplatz.";
     case IoErrorKind::NotARegularFile:
         return "Keine gewöhnliche Datei.";
-    case IoErrorKind::NoRoomForCopy:
-        return "Kein Platz für eine Sicherungskopie des bisherigen Inhalts.";
     case IoErrorKind::Other:
         break;
     }

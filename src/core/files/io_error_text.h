@@ -13,7 +13,6 @@ enum class IoErrorKind {
     ReadBeyondEnd,
     DiskFull,
     NotARegularFile, // a pipe, a device or a socket: neither a plain file nor a folder
-    NoRoomForCopy,   // a file to be written in place is too large to keep its old content
     Other,
 };
 
