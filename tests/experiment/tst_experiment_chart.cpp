@@ -1,10 +1,13 @@
 #include "canvas/recording_canvas.h"
 #include "core/charts/chart_frame.h"
 #include "core/experiment/experiment_chart.h"
+#include "core/text/number_text.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace zygora;
@@ -76,24 +79,45 @@ std::vector<Polyline> curves(const RecordingCanvas &canvas) {
     return found;
 }
 
-std::vector<QPoint> expectedPoints(const std::vector<double> &values) {
-    const ChartGeometry g = experimentChartGeometry(width, height);
-    const double scaleX = static_cast<double>(g.lengthX) / generations;
+// The points of values 0 .. 1 (0 .. top) on the panel.
+std::vector<QPoint> expectedPoints(const std::vector<double> &values, const ChartPanel &panel) {
+    const ChartGeometry &g = panel.geometry;
+    const double scaleX = static_cast<double>(g.lengthX) / static_cast<double>(values.size() - 1);
     std::vector<QPoint> points;
     for (std::size_t i = 0; i < values.size(); ++i)
-        points.emplace_back(g.originX +
-                                static_cast<int>(std::lrint(static_cast<double>(i) * scaleX)),
-                            g.originY - static_cast<int>(std::nearbyint(g.lengthY * values[i])));
+        points.emplace_back(
+            g.originX + static_cast<int>(std::lrint(static_cast<double>(i) * scaleX)),
+            g.originY - static_cast<int>(std::nearbyint(g.lengthY / panel.top * values[i])));
     return points;
 }
 
-bool sameLine(const Line &a, const Line &b) {
-    return a.fromX == b.fromX && a.fromY == b.fromY && a.toX == b.toX && a.toY == b.toY &&
-           a.penColor == b.penColor && a.penWidth == b.penWidth && a.penStyle == b.penStyle;
+ExperimentChartPanels panelsOf(const ExperimentResult &result) {
+    return experimentChartPanels(width, height, result.islands.has_value());
 }
 
-bool sameText(const Text &a, const Text &b) {
-    return a.x == b.x && a.y == b.y && a.text == b.text && a.fontColor == b.fontColor;
+// Islands of 50 with migration: F_ST observed and expected.
+ExperimentResult islands() {
+    ExperimentSettings settings;
+    settings.populationCount = 3;
+    settings.values.populationSize = 50;
+    settings.values.generationCount = generations;
+    settings.migration = 0.1;
+    return summarizeExperiment(settings, {0.5, 0.6,  0.7,  0.9, 1.0,  1.0,  0.9,  0.8, //
+                                          0.5, 0.4,  0.2,  0.1, 0.0,  0.1,  0.2,  0.3, //
+                                          0.5, 0.55, 0.45, 0.5, 0.52, 0.61, 0.33, 0.4});
+}
+
+// Texts that stand between the rows `top` and `bottom`.
+std::vector<std::string> textsBetween(const RecordingCanvas &canvas, int top, int bottom) {
+    std::vector<std::string> found;
+    for (const Text &text : canvas.texts())
+        if (text.y >= top && text.y < bottom)
+            found.push_back(text.text);
+    return found;
+}
+
+bool holds(const std::vector<std::string> &texts, const std::string &text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 } // namespace
@@ -102,37 +126,79 @@ class ExperimentChartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void geometryKeepsTheFrameMarginsAllRound() {
-        const ChartGeometry g = experimentChartGeometry(width, height);
-        QCOMPARE(g.originX, 55);
-        QCOMPARE(g.originY - g.lengthY, 55);
-        QCOMPARE(g.originY, height - 55);
-        QCOMPARE(g.originX + g.lengthX, width - 55);
+    void panelsStackWithinTheMarginsWithoutOverlapping_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<bool>("withFixationIndex");
+        QTest::newRow("window's size, 2pq below p") << QSize(580, 390) << false;
+        QTest::newRow("window's size, with F_ST") << QSize(580, 390) << true;
+        QTest::newRow("projector, with F_ST") << QSize(1500, 900) << true;
+    }
+    void panelsStackWithinTheMarginsWithoutOverlapping() {
+        QFETCH(QSize, picture);
+        QFETCH(bool, withFixationIndex);
+        const ExperimentChartPanels panels =
+            experimentChartPanels(picture.width(), picture.height(), withFixationIndex);
+        std::vector<ChartPanel> stack{panels.frequency, panels.heterozygosity};
+        if (panels.fixationIndex)
+            stack.push_back(*panels.fixationIndex);
+        QCOMPARE(stack.size(), withFixationIndex ? 3u : 2u);
+        QCOMPARE(stack.front().geometry.originY - stack.front().geometry.lengthY, 55);
+        QCOMPARE(stack.back().geometry.originY, picture.height() - 55);
+        for (std::size_t i = 0; i < stack.size(); ++i) {
+            const ChartGeometry &g = stack[i].geometry;
+            QCOMPARE(g.originX, 55);
+            QCOMPARE(g.originX + g.lengthX, picture.width() - 55);
+            if (i > 0) {
+                const ChartGeometry &above = stack[i - 1].geometry;
+                QVERIFY(g.originY - g.lengthY >= above.originY + 40);
+                QVERIFY(std::abs(above.lengthY - (i == 1 ? 2 : 1) * g.lengthY) <= 3);
+            }
+        }
+        QCOMPARE(panels.frequency.top, 1.0);
+        QCOMPARE(panels.heterozygosity.top, 0.5);
+        if (withFixationIndex)
+            QCOMPARE(panels.fixationIndex->top, 1.0);
     }
 
-    void clearsThePictureAndDrawsTheFrameOfTheChartFrameCode() {
+    void everyPanelSaysWhatItCarriesAndTheLowestNumbersTheGenerations_data() {
+        QTest::addColumn<bool>("withMigration");
+        QTest::newRow("p and 2pq") << false;
+        QTest::newRow("p, 2pq and F_ST") << true;
+    }
+    void everyPanelSaysWhatItCarriesAndTheLowestNumbersTheGenerations() {
+        QFETCH(bool, withMigration);
+        const ExperimentResult result =
+            withMigration ? islands() : threePopulations(ExperimentModel::WrightFisher);
         const ChartStyle style = testStyle();
         RecordingCanvas chart;
-        drawExperimentChart(chart, threePopulations(ExperimentModel::WrightFisher), style, width,
-                            height);
-        RecordingCanvas frame;
-        const ChartGeometry g = experimentChartGeometry(width, height);
-        DrawChartFrame(frame, style, g, generations, static_cast<double>(g.lengthX) / generations,
-                       "Allelfrequenz p", false);
+        drawExperimentChart(chart, result, style, width, height);
+        const ExperimentChartPanels panels = panelsOf(result);
 
         QCOMPARE(chart.rectangles().size(), 1u);
         const auto clear = chart.rectangles().front();
         QCOMPARE(QRect(clear.left, clear.top, clear.right, clear.bottom),
                  QRect(0, 0, width, height));
         QCOMPARE(clear.brushColor, style.colorBackground);
-        const auto chartLines = chart.lines();
-        const auto frameLines = frame.lines();
-        QVERIFY(frameLines.size() > 20);
-        for (std::size_t i = 0; i < frameLines.size(); ++i)
-            QVERIFY2(sameLine(chartLines[i], frameLines[i]), qPrintable(QString::number(i)));
-        const auto chartTexts = chart.texts();
-        for (std::size_t i = 0; i < frame.texts().size(); ++i)
-            QVERIFY(sameText(chartTexts[i], frame.texts()[i]));
+
+        std::vector<std::pair<ChartPanel, std::string>> titled{
+            {panels.frequency, "Allelfrequenz p"}, {panels.heterozygosity, "Heterozygotie 2pq"}};
+        if (withMigration)
+            titled.emplace_back(*panels.fixationIndex, "Fixierungsindex F_ST");
+        int above = 0;
+        for (const auto &[panel, title] : titled) {
+            const ChartGeometry &g = panel.geometry;
+            const auto texts = textsBetween(chart, above, g.originY + 1);
+            QVERIFY2(holds(texts, title), title.c_str());
+            QVERIFY2(holds(texts, "0.0") && holds(texts, fixedText(panel.top, 1)), title.c_str());
+            const bool lowest = &panel == &titled.back().first;
+            const auto below = textsBetween(chart, g.originY + 1, g.originY + 40);
+            QCOMPARE(holds(below, "Generation"), lowest);
+            QCOMPARE(holds(below, std::to_string(generations)), lowest);
+            above = g.originY + 1;
+        }
+        for (const Text &text : chart.texts())
+            QVERIFY2(text.x >= 0 && text.x < width && text.y >= 0 && text.y + 14 <= height,
+                     text.text.c_str());
     }
 
     void drawsEachPopulationThinAndTheMeansBoldOnTop_data() {
@@ -152,6 +218,7 @@ private slots:
         QFETCH(bool, withExpectedHeterozygosity);
         const ChartStyle style = testStyle();
         const ExperimentResult result = threePopulations(model, mutation);
+        const ExperimentChartPanels panels = panelsOf(result);
         RecordingCanvas canvas;
         drawExperimentChart(canvas, result, style, width, height);
 
@@ -159,7 +226,8 @@ private slots:
         QCOMPARE(drawn.size(), 3u + 2u + (withExpectedHeterozygosity ? 1u : 0u));
         for (int i = 0; i < 3; ++i) {
             const auto curve = result.curve(i);
-            QCOMPARE(drawn[i].points, expectedPoints({curve.begin(), curve.end()}));
+            QCOMPARE(drawn[i].points,
+                     expectedPoints({curve.begin(), curve.end()}, panels.frequency));
             QCOMPARE(drawn[i].penWidth, 1);
             QCOMPARE(drawn[i].penStyle, PenStyle::Solid);
         }
@@ -170,27 +238,59 @@ private slots:
             meanP.push_back(summary.meanFrequency);
             meanH.push_back(summary.meanHeterozygosity);
         }
-        const Polyline &heterozygosity = drawn[3];
-        QCOMPARE(heterozygosity.points, expectedPoints(meanH));
-        QCOMPARE(heterozygosity.color, style.colorAB);
-        QCOMPARE(heterozygosity.penWidth, 3);
-        const Polyline &frequency = drawn[4];
-        QCOMPARE(frequency.points, expectedPoints(meanP));
+        const Polyline &frequency = drawn[3];
+        QCOMPARE(frequency.points, expectedPoints(meanP, panels.frequency));
         QCOMPARE(frequency.color, style.colorA);
         QCOMPARE(frequency.penWidth, 3);
         QCOMPARE(frequency.penStyle, PenStyle::Solid);
-        QCOMPARE(canvas.findText("Mittel p") != nullptr, true);
-        QCOMPARE(canvas.findText("2pq erwartet") != nullptr, withExpectedHeterozygosity);
+        const Polyline &heterozygosity = drawn[4];
+        QCOMPARE(heterozygosity.points, expectedPoints(meanH, panels.heterozygosity));
+        QCOMPARE(heterozygosity.color, style.colorAB);
+        QCOMPARE(heterozygosity.penWidth, 3);
+        QVERIFY(canvas.findText("Mittel p"));
+        QCOMPARE(canvas.findText("erwartet") != nullptr, withExpectedHeterozygosity);
         if (!withExpectedHeterozygosity)
             return;
         const Polyline &expected = drawn[5];
         std::vector<double> expectedH;
         for (const ExpectedGeneration &g : result.expectation->course.generations)
             expectedH.push_back(g.meanHeterozygosity);
-        QCOMPARE(expected.points, expectedPoints(expectedH));
+        QCOMPARE(expected.points, expectedPoints(expectedH, panels.heterozygosity));
         QCOMPARE(expected.penStyle, PenStyle::Dotted);
         QCOMPARE(expected.color, style.colorAxes);
         QCOMPARE(canvas.penStyle, PenStyle::Solid);
+    }
+
+    void islandsShowTheirFixationIndexAndTheIslandModels() {
+        const ExperimentResult result = islands();
+        const ExperimentChartPanels panels = panelsOf(result);
+        const ChartStyle style = testStyle();
+        RecordingCanvas canvas;
+        drawExperimentChart(canvas, result, style, width, height);
+
+        const std::vector<Polyline> drawn = curves(canvas);
+        // Populations, mean p, mean 2pq (no chain with migration), F_ST and its expectation.
+        QCOMPARE(drawn.size(), 3u + 2u + 2u);
+        std::vector<double> observed;
+        for (const GenerationSummary &summary : result.generations)
+            observed.push_back(fixationIndex(summary).value());
+        QCOMPARE(drawn[5].points, expectedPoints(observed, *panels.fixationIndex));
+        QCOMPARE(drawn[5].penWidth, 3);
+        QCOMPARE(drawn[6].points,
+                 expectedPoints(result.islands->fixationIndex, *panels.fixationIndex));
+        QCOMPARE(drawn[6].penStyle, PenStyle::Dotted);
+    }
+
+    void thousandGenerationsAreNumberedInHundreds() {
+        ExperimentSettings settings;
+        settings.populationCount = 1;
+        settings.values.generationCount = 1000;
+        RecordingCanvas canvas;
+        drawExperimentChart(canvas, summarizeExperiment(settings, std::vector<double>(1001, 0.5)),
+                            testStyle(), width, height);
+        for (const char *label : {"0", "100", "500", "1000"})
+            QVERIFY2(canvas.findText(label), label);
+        QVERIFY(!canvas.findText("50"));
     }
 
     void runWithoutGenerationsLeavesTheClearedPicture() {

@@ -104,6 +104,34 @@ private slots:
             QCOMPARE(fields[3], end.absorbedSince ? QString::number(*end.absorbedSince) : "");
         }
     }
+
+    // Islands add F_ST to each generation, empty once every island has the same allele.
+    void islandsAddTheirFixationIndex() {
+        ExperimentSettings settings;
+        settings.populationCount = 5;
+        settings.seed = 7;
+        settings.values.populationSize = 4;
+        settings.values.generationCount = 1000;
+        settings.migration = 0.05;
+        const ExperimentResult result = *runExperiment(settings);
+        QVERIFY(!fixationIndex(result.finalGeneration())); // all fixed or all lost by then
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QStringList lines =
+            QString::fromStdString(experimentTables(result, {";", ",", ",;\t"})).split('\n');
+        QVERIFY(lines[0].endsWith(";F_ST"));
+        for (std::size_t g = 0; g < result.generations.size(); ++g) {
+            const QStringList fields = delimitedFields(lines[static_cast<qsizetype>(g) + 1], ';');
+            QCOMPARE(fields.size(), 6);
+            const auto f = fixationIndex(result.generations[g]);
+            if (!f) {
+                QCOMPARE(fields[5], QString());
+                continue;
+            }
+            bool ok = false;
+            QVERIFY2(isRoundedToSixDecimals(german.toDouble(fields[5], &ok), *f) && ok,
+                     qPrintable(fields[5]));
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(ExperimentExportTest)

@@ -18,6 +18,7 @@
 using namespace zygora;
 
 Q_DECLARE_METATYPE(ExperimentModel)
+Q_DECLARE_METATYPE(std::optional<Bottleneck>)
 
 namespace {
 
@@ -201,18 +202,35 @@ private slots:
         QVERIFY(result.fixationTimes->mean <= result.fixationTimes->latest);
     }
 
+    void heterozygosityFallsAsTheoryExpects_data() {
+        QTest::addColumn<std::optional<Bottleneck>>("bottleneck");
+        QTest::newRow("N = 50 throughout") << std::optional<Bottleneck>();
+        QTest::newRow("N = 5 in generations 20 to 30")
+            << std::optional<Bottleneck>(Bottleneck{20, 30, 5});
+    }
+    // Without selection and mutation E[2pq] in generation t is 2 p0 q0 times the product of
+    // (1 - 1/(2 N_s)) over the generations s = 1 .. t.
     void heterozygosityFallsAsTheoryExpects() {
+        QFETCH(std::optional<Bottleneck>, bottleneck);
         constexpr int populationSize = 50;
-        const auto result = run(experiment(ExperimentModel::WrightFisher, maxPopulations,
-                                           populationSize, 0.5, maxGenerations, 77));
+        auto settings = experiment(ExperimentModel::WrightFisher, maxPopulations, populationSize,
+                                   0.5, maxGenerations, 77);
+        settings.bottleneck = bottleneck;
+        const auto result = run(settings);
         std::vector<double> expected;
         for (const ExpectedGeneration &generation : result.expectation->course.generations)
             expected.push_back(generation.meanHeterozygosity);
         QCOMPARE(expected.size(), static_cast<std::size_t>(maxGenerations) + 1);
-        for (const int g : {0, 1, 5, 20, 50, 100, 200, 300}) {
+        double product = 0.5;
+        for (int g = 0; g <= maxGenerations; ++g) {
+            const bool narrow = bottleneck && g >= bottleneck->from && g <= bottleneck->to;
+            if (g > 0)
+                product *= 1.0 - 1.0 / (2.0 * (narrow ? bottleneck->size : populationSize));
             const auto generation = static_cast<std::size_t>(g);
             const double h = expected[generation];
-            QVERIFY(std::abs(h - 0.5 * std::pow(1.0 - 1.0 / (2 * populationSize), g)) < 1e-12);
+            QVERIFY(std::abs(h - product) < 1e-12);
+            if (g % 10 != 0)
+                continue;
             double squares = 0.0;
             const double mean = result.generations[generation].meanHeterozygosity;
             for (int i = 0; i < maxPopulations; ++i) {
@@ -225,6 +243,52 @@ private slots:
                      qPrintable(share(qPrintable(QStringLiteral("2pq in generation %1").arg(g)),
                                       mean, h, se)));
         }
+    }
+
+    // N = 100, m = 0.01: the island model's F_ST approaches 1/(1 + 4Nm) = 0.2. The F_ST of a
+    // thousand islands varies by about 0.2 * sqrt(2/1000) = 0.009 from one generation to the
+    // next and forgets within about 40 generations; over the 200 generations after equilibrium
+    // its mean varies by about 0.004, so 0.02 is five standard deviations.
+    void islandsApproachTheIslandModelsFixationIndex() {
+        auto settings =
+            experiment(ExperimentModel::WrightFisher, maxPopulations, 100, 0.5, 400, 2024);
+        settings.migration = 0.01;
+        const auto result = run(settings);
+        QVERIFY(!result.expectation);
+        QVERIFY(result.islands);
+        QCOMPARE(result.islands->equilibrium, 0.2);
+        const auto &expected = result.islands->fixationIndex;
+        double observed = 0.0;
+        for (int g = 201; g <= 400; ++g)
+            observed += *fixationIndex(result.generations[static_cast<std::size_t>(g)]) / 200;
+        QVERIFY2(std::abs(observed - expected.back()) < 0.02,
+                 qPrintable(share("F_ST", observed, expected.back(), 0.004)));
+        // Without migration the same islands drift apart towards F_ST = 1.
+        settings.migration = 0.0;
+        const auto isolated = run(settings);
+        QVERIFY(*fixationIndex(isolated.generations[400]) > 0.75);
+    }
+
+    void islandsRepeatWithTheirSeedAndCanBeCancelled() {
+        auto settings = experiment(ExperimentModel::WrightFisher, 40, 30, 0.3, 100, 5);
+        settings.migration = 0.05;
+        std::vector<int> reports;
+        ExperimentControl control;
+        control.progress = [&](int finished, int total) {
+            QCOMPARE(total, 40);
+            reports.push_back(finished);
+        };
+        const auto first = runExperiment(settings, control);
+        QVERIFY(first);
+        QVERIFY(std::ranges::is_sorted(reports) && reports.back() == 40 && reports.size() > 10);
+        QCOMPARE(run(settings, 1).frequencies, first->frequencies);
+        std::atomic<bool> cancel{false};
+        control.cancel = &cancel;
+        control.progress = [&](int finished, int) {
+            if (finished >= 10)
+                cancel = true;
+        };
+        QVERIFY(!runExperiment(settings, control));
     }
 
     // Selection acts from the first generation on, as the diffusion approximation assumes.
@@ -367,23 +431,27 @@ private slots:
         QCOMPARE(reports.back(), 40);
     }
 
-    void generationCountIsKeptWithinTheMainWindowsLimits_data() {
+    void generationCountIsKeptWithinTheModelsLimits_data() {
+        QTest::addColumn<ExperimentModel>("model");
         QTest::addColumn<int>("generations");
         QTest::addColumn<int>("last");
-        QTest::newRow("0: the start alone") << 0 << 0;
-        QTest::newRow("negative: the start alone") << -3 << 0;
-        QTest::newRow("5000: up to 300") << 5000 << maxGenerations;
+        const auto wf = ExperimentModel::WrightFisher;
+        const auto mw = ExperimentModel::MainWindow;
+        QTest::newRow("0: the start alone") << wf << 0 << 0;
+        QTest::newRow("negative: the start alone") << mw << -3 << 0;
+        QTest::newRow("main window's model: up to 300") << mw << 5000 << maxGenerations;
+        QTest::newRow("Wright-Fisher: 1000") << wf << 1000 << 1000;
+        QTest::newRow("Wright-Fisher: up to 1000") << wf << 5000 << 1000;
     }
-    void generationCountIsKeptWithinTheMainWindowsLimits() {
+    void generationCountIsKeptWithinTheModelsLimits() {
+        QFETCH(ExperimentModel, model);
         QFETCH(int, generations);
         QFETCH(int, last);
-        for (const auto model : {ExperimentModel::WrightFisher, ExperimentModel::MainWindow}) {
-            const auto result = run(experiment(model, 3, 100, 0.25, generations, 8));
-            QCOMPARE(result.lastGeneration, last);
-            QCOMPARE(result.frequencies.size(), 3u * static_cast<std::size_t>(last + 1));
-            QCOMPARE(result.generations.size(), static_cast<std::size_t>(last + 1));
-            QCOMPARE(result.curve(2)[0], 0.25);
-        }
+        const auto result = run(experiment(model, 3, 100, 0.25, generations, 8));
+        QCOMPARE(result.lastGeneration, last);
+        QCOMPARE(result.frequencies.size(), 3u * static_cast<std::size_t>(last + 1));
+        QCOMPARE(result.generations.size(), static_cast<std::size_t>(last + 1));
+        QCOMPARE(result.curve(2)[0], 0.25);
     }
 
     void settingsOutOfRangeAreRefused_data() {
@@ -406,6 +474,46 @@ private slots:
             experiment(ExperimentModel::WrightFisher, populations, populationSize, p0, 50, 1);
         QVERIFY(!isRunnable(settings));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, runExperiment(settings));
+    }
+
+    void migrationAndBottleneckOutOfRangeAreRefused_data() {
+        QTest::addColumn<ExperimentModel>("model");
+        QTest::addColumn<double>("migration");
+        QTest::addColumn<std::optional<Bottleneck>>("bottleneck");
+        QTest::addColumn<bool>("runnable");
+        const auto wf = ExperimentModel::WrightFisher;
+        const auto mw = ExperimentModel::MainWindow;
+        const std::optional<Bottleneck> none;
+        QTest::newRow("m = 0.5") << wf << 0.5 << none << true;
+        QTest::newRow("m above 0.5") << wf << 0.51 << none << false;
+        QTest::newRow("m negative") << wf << -0.01 << none << false;
+        QTest::newRow("m not a number")
+            << wf << std::numeric_limits<double>::quiet_NaN() << none << false;
+        QTest::newRow("migration in the main window's model") << mw << 0.1 << none << false;
+        QTest::newRow("bottleneck beyond the last generation")
+            << wf << 0.0 << std::optional(Bottleneck{40, 80, 5}) << true;
+        QTest::newRow("bottleneck ending before it starts")
+            << wf << 0.0 << std::optional(Bottleneck{30, 20, 5}) << false;
+        QTest::newRow("bottleneck from generation 0")
+            << wf << 0.0 << std::optional(Bottleneck{0, 20, 5}) << false;
+        QTest::newRow("bottleneck of no individuals")
+            << wf << 0.0 << std::optional(Bottleneck{10, 20, 0}) << false;
+        QTest::newRow("bottleneck in the main window's model")
+            << mw << 0.0 << std::optional(Bottleneck{10, 20, 5}) << false;
+    }
+    void migrationAndBottleneckOutOfRangeAreRefused() {
+        QFETCH(ExperimentModel, model);
+        QFETCH(double, migration);
+        QFETCH(std::optional<Bottleneck>, bottleneck);
+        QFETCH(bool, runnable);
+        auto settings = experiment(model, 20, 100, 0.5, 50, 1);
+        settings.migration = migration;
+        settings.bottleneck = bottleneck;
+        QCOMPARE(isRunnable(settings), runnable);
+        if (runnable)
+            QCOMPARE(run(settings).lastGeneration, 50);
+        else
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, runExperiment(settings));
     }
 };
 

@@ -98,6 +98,7 @@ private slots:
             {"Mittleres p am Ende", "0.425", "0.500"},
             // 2pq: 0.7 * 0.3 * 2 / 4; expected 0.5 * (1 - 1/20)^3
             {"Mittleres 2pq am Ende", "0.105", "0.429"},
+            {"", "", ""}, // F_ST only for islands
         }};
         const auto figures = resultFigures(result);
         for (std::size_t i = 0; i < figures.size(); ++i) {
@@ -109,7 +110,34 @@ private slots:
                      QString::fromStdString(expected[i].expected));
         }
         QCOMPARE(QString::fromStdString(experimentHeading(result)),
-                 "4 Populationen, Wright-Fisher, Startwert des Zufalls 77");
+                 "4 Populationen, Wright-Fisher, 3 Generationen, Startwert des Zufalls 77");
+    }
+
+    // Islands of 10 with m = 0.1 and a bottleneck of 5 in generations 2 and 3.
+    void islandsAndBottleneckAreNamedAndExplained() {
+        ExperimentSettings settings =
+            fourPopulations(ExperimentModel::WrightFisher, neutralValues()).settings;
+        settings.migration = 0.1;
+        settings.bottleneck = Bottleneck{2, 3, 5};
+        const ExperimentResult result = summarizeExperiment(
+            settings, fourPopulations(ExperimentModel::WrightFisher, neutralValues()).frequencies);
+        QCOMPARE(QString::fromStdString(experimentHeading(result)),
+                 "4 Populationen, Wright-Fisher, 3 Generationen, Migration m = 0.1, Engpass N = 5 "
+                 "in Generation 2 bis 3, Startwert des Zufalls 77");
+        const auto figures = resultFigures(result);
+        // Final p 1, 0, 0, 0.7: F_ST = 1 - 0.105 / (2 * 0.425 * 0.575). Expected:
+        // F_1 = 1/20, F_2 = 1/10 + 0.9 * 0.81 * F_1, F_3 = 1/10 + 0.9 * 0.81 * F_2.
+        QCOMPARE(figures[rowFixationIndex], (ResultFigure{"F_ST am Ende", "0.785", "0.199"}));
+        for (std::size_t row = 0; row < rowFixationIndex; ++row)
+            QVERIFY2(figures[row].expected.empty(), figures[row].caption.c_str());
+        // Sizes 10, 5, 5 in generations 1 to 3: N_e = 3 / (1/10 + 1/5 + 1/5) = 6.
+        QCOMPARE(QString::fromStdString(theoryNote(result)),
+                 "Mit Migration hängen die Populationen voneinander ab; für Fixierung und Verlust "
+                 "gibt es darum keinen einfachen Erwartungswert. Erwartet ist F_ST nach dem "
+                 "Inselmodell, das nur Gendrift und Migration kennt: F_ST nähert sich dem "
+                 "Gleichgewicht 1/(1 + 4Nm) = 0.200. Effektive Populationsgröße N_e = 6.0: das "
+                 "harmonische Mittel der Größen in den Generationen 1 bis 3. In jeder Generation "
+                 "t sinkt 2pq im Mittel um den Faktor 1 - 1/(2 N_t).");
     }
 
     void noteSaysWhatIsExpected_data() {
@@ -155,9 +183,10 @@ private slots:
         const ExperimentResult result = fourPopulations(model, values);
         QCOMPARE(QString::fromStdString(theoryNote(result)), note);
         const bool mainWindowModel = model == ExperimentModel::MainWindow;
-        for (const ResultFigure &figure : resultFigures(result))
-            QCOMPARE(figure.expected.empty(), mainWindowModel);
         const auto figures = resultFigures(result);
+        for (std::size_t row = 0; row < rowFixationIndex; ++row)
+            QCOMPARE(figures[row].expected.empty(), mainWindowModel);
+        QVERIFY(figures[rowFixationIndex].caption.empty());
         QCOMPARE(figures[rowFixed].caption == "Fixiert (p ≥ 0.9999)", mainWindowModel);
         QCOMPARE(figures[rowLost].caption == "Verloren (p ≤ 0.0001)", mainWindowModel);
     }

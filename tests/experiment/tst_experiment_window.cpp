@@ -9,7 +9,9 @@
 #include "mainwindow/main_window_driver.h"
 #include "right_click.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -182,7 +184,8 @@ private slots:
             const ExperimentResult expected =
                 engineResult(values, 30, ExperimentModel::MainWindow, 4711);
             QCOMPARE(ui.Heading->text(),
-                     "30 Populationen, Modell des Hauptfensters, Startwert des Zufalls 4711");
+                     "30 Populationen, Modell des Hauptfensters, 60 Generationen, Startwert des "
+                     "Zufalls 4711");
             QVERIFY(ui.figures() == resultFigures(expected));
             QCOMPARE(ui.Progress->value(), 30);
             QVERIFY(ui.CopyButton->isEnabled());
@@ -225,6 +228,57 @@ private slots:
         QTest::keyClicks(second.ui.Seed, "12346");
         QVERIFY(second.ui.runAndWait());
         QVERIFY(Shown(second.ui).figures != once.figures);
+    }
+
+    // Generations, migration and the bottleneck have fields of their own; the main window's
+    // model has neither migration nor bottleneck and at most 300 generations.
+    void islandsAndBottleneckComeFromTheirFields() {
+        OpenExperimentWindow open;
+        const ExperimentUi &ui = open.ui;
+        auto *generations = child<QSpinBox>(&open.window, "Generations");
+        auto *migration = child<QDoubleSpinBox>(&open.window, "Migration");
+        auto *bottleneckOn = child<QCheckBox>(&open.window, "BottleneckOn");
+        auto *from = child<QSpinBox>(&open.window, "BottleneckFrom");
+        auto *to = child<QSpinBox>(&open.window, "BottleneckTo");
+        auto *size = child<QSpinBox>(&open.window, "BottleneckSize");
+        QCOMPARE(generations->value(), 80);
+        QCOMPARE(generations->maximum(), 1000);
+        QCOMPARE(migration->value(), 0.0);
+        QCOMPARE(migration->maximum(), 0.5);
+        QVERIFY(migration->isEnabled() && bottleneckOn->isEnabled() && !from->isEnabled());
+
+        ui.ModelMainWindow->setChecked(true);
+        QCOMPARE(generations->maximum(), 300);
+        QVERIFY(!migration->isEnabled() && !bottleneckOn->isEnabled());
+        ui.ModelWrightFisher->setChecked(true);
+
+        generations->selectAll();
+        QTest::keyClicks(generations, "500");
+        migration->selectAll();
+        QTest::keyClicks(migration, "0.02");
+        QTest::mouseClick(bottleneckOn, Qt::LeftButton, {}, QPoint(8, bottleneckOn->height() / 2));
+        QVERIFY(from->isEnabled() && to->isEnabled() && size->isEnabled());
+        from->setValue(30);
+        QCOMPARE(to->minimum(), 30);
+        to->setValue(40);
+        size->setValue(4);
+        QTest::keyClicks(ui.Seed, "99");
+        QVERIFY(ui.runAndWait());
+
+        ExperimentSettings settings;
+        settings.values = smallRun();
+        settings.values.generationCount = 500;
+        settings.seed = 99;
+        settings.migration = 0.02;
+        settings.bottleneck = Bottleneck{30, 40, 4};
+        const ExperimentResult expected = *runExperiment(settings);
+        QCOMPARE(ui.Heading->text(), "20 Populationen, Wright-Fisher, 500 Generationen, "
+                                     "Migration m = 0.02, Engpass N = 4 in Generation 30 bis 40, "
+                                     "Startwert des Zufalls 99");
+        QVERIFY(ui.figures() == resultFigures(expected));
+        QCOMPARE(QString::fromStdString(ui.figures()[rowFixationIndex].caption), "F_ST am Ende");
+        QCOMPARE(ui.TheoryNote->text(), QString::fromStdString(theoryNote(expected)));
+        QVERIFY(ui.TheoryNote->text().contains("N_e = "));
     }
 
     void withoutSeedEachRunIsNewAndNamesItsSeed() {

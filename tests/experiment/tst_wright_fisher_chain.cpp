@@ -185,6 +185,24 @@ class WrightFisherChainTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Drift follows the harmonic mean of the sizes, not their arithmetic mean (126.7 here).
+    void effectiveSizeIsTheHarmonicMeanOfTheGenerationsSizes() {
+        WrightFisherProcess process;
+        process.populationSizes = {1000, 10, 100, 50, 80, 20, 500};
+        QVERIFY(std::abs(harmonicMeanPopulationSize(process) - 6.0 / 0.1945) < 1e-12);
+        process.populationSizes = {40};
+        QCOMPARE(harmonicMeanPopulationSize(process), 40.0);
+    }
+
+    void bottleneckSetsTheSizesOfItsGenerations() {
+        ExperimentSettings settings;
+        settings.values.populationSize = 200;
+        settings.values.generationCount = 8;
+        settings.bottleneck = Bottleneck{3, 12, 7};
+        QCOMPARE(wrightFisherProcess(settings).populationSizes,
+                 (std::vector<std::int32_t>{200, 200, 200, 7, 7, 7, 7, 7, 7}));
+    }
+
     void smallChainsFollowTheirHandWorkedSteps_data() {
         QTest::addColumn<StartValues>("values");
         QTest::addColumn<HandChain>("chain");

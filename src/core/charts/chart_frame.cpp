@@ -44,33 +44,39 @@ void drawGridLine(Canvas &canvas, int fromX, int fromY, int toX, int toY) {
     canvas.setPenStyle(PenStyle::Solid);
 }
 
+} // namespace
+
+void drawAxes(Canvas &canvas, const ChartGeometry &geometry) {
+    drawXAxis(canvas, geometry);
+    drawYAxis(canvas, geometry);
+}
+
 void drawGenerationTicks(Canvas &canvas, const ChartGeometry &g, int generationCount, double scaleX,
-                         bool gridLines) {
-    const int step = tickStep(generationCount);
+                         int step, bool labels, bool gridLines) {
     for (int generation = 0; generation <= generationCount; generation += step) {
         // Truncated from the exact product, never from a product rounded to a double.
         const int x = g.originX + static_cast<int>(static_cast<long double>(generation) *
                                                    static_cast<long double>(scaleX));
         canvas.moveTo(x, g.originY);
         canvas.lineTo(x, g.originY + 11);
-        canvas.textOut(x - 8, g.originY + 13, std::to_string(generation));
+        if (labels)
+            canvas.textOut(x - 8, g.originY + 13, std::to_string(generation));
         if (gridLines && generation > 0)
             drawGridLine(canvas, x, g.originY, x, g.originY - g.lengthY);
     }
 }
 
-void drawFrequencyTicks(Canvas &canvas, const ChartGeometry &g, bool gridLines) {
-    for (int tenths = 0; tenths <= 10; ++tenths) {
-        const int y = g.originY - tenths * g.lengthY / 10;
+void drawValueTicks(Canvas &canvas, const ChartGeometry &g, double top, int intervals,
+                    bool gridLines) {
+    for (int tick = 0; tick <= intervals; ++tick) {
+        const int y = g.originY - tick * g.lengthY / intervals;
         canvas.moveTo(g.originX, y);
         canvas.lineTo(g.originX - 11, y);
-        canvas.textOut(g.originX - 36, y - 5, fixedText(tenths / 10.0, 1));
-        if (gridLines && tenths > 0)
+        canvas.textOut(g.originX - 36, y - 5, fixedText(tick * top / intervals, 1));
+        if (gridLines && tick > 0)
             drawGridLine(canvas, g.originX, y, g.originX + g.lengthX, y);
     }
 }
-
-} // namespace
 
 ChartGeometry GetChartGeometry(int windowWidth, int windowHeight) {
     const auto lengthX = static_cast<int>(std::int64_t{85} * windowWidth / 100) - 2 * margin;
@@ -105,13 +111,13 @@ void DrawChartFrame(Canvas &canvas, const ChartStyle &style, const ChartGeometry
     canvas.setPenColor(style.colorAxes);
     canvas.setFontColor(style.colorText);
     canvas.setPenWidth(2);
-    drawXAxis(canvas, geometry);
-    drawYAxis(canvas, geometry);
+    drawAxes(canvas, geometry);
     canvas.setPenWidth(1);
     canvas.textOut(geometry.originX - 27, geometry.originY - geometry.lengthY - 36, title);
     canvas.textOut(geometry.originX + geometry.lengthX - 11, geometry.originY + 27, "Generation");
-    drawGenerationTicks(canvas, geometry, generationCount, scaleX, gridLines);
-    drawFrequencyTicks(canvas, geometry, gridLines);
+    drawGenerationTicks(canvas, geometry, generationCount, scaleX, tickStep(generationCount), true,
+                        gridLines);
+    drawValueTicks(canvas, geometry, 1.0, 10, gridLines);
 }
 
 void drawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view label) {

@@ -32,6 +32,21 @@ void ClearPicture(Canvas &canvas, const ChartStyle &style, int pictureWidth, int
 void DrawChartFrame(Canvas &canvas, const ChartStyle &style, const ChartGeometry &geometry,
                     int generationCount, double scaleX, std::string_view title, bool gridLines);
 
+// The parts of the frame, for charts with frames of their own.
+
+// The two axes with their arrow heads, in the canvas's pen.
+void drawAxes(Canvas &canvas, const ChartGeometry &geometry);
+
+// A tick on the x axis every `step` generations from 0, with its number where `labels`, and with
+// gridLines a dotted line up from it (not at 0).
+void drawGenerationTicks(Canvas &canvas, const ChartGeometry &geometry, int generationCount,
+                         double scaleX, int step, bool labels, bool gridLines);
+
+// `intervals` + 1 ticks on the y axis from 0 at the origin up to `top` at its end, each with its
+// value to one decimal, and with gridLines a dotted line across (not at 0).
+void drawValueTicks(Canvas &canvas, const ChartGeometry &geometry, double top, int intervals,
+                    bool gridLines);
+
 // Legend entry number slot (0, 1, 2 from the left): a short wide line and "h" followed by the
 // label of the allele or genotype, such as "h(A)".
 void drawLegendEntry(Canvas &canvas, int slot, Color color, std::string_view label);

@@ -20,94 +20,184 @@ constexpr int boldWidth = 3;
 constexpr std::array<Color, 6> populationColors{0x00E6B48C, 0x008296E6, 0x008CC88C,
                                                 0x00DCA0C8, 0x006EBEDC, 0x00D2C878};
 
-int pointX(const ChartLayout &layout, int generation) {
-    return layout.geometry.originX + static_cast<int>(std::lrint(generation * layout.scaleX));
+// Rows between a panel's x axis and the next panel's y axis: the ticks below, the title above.
+constexpr int panelGap = 42;
+// Fewer value ticks where they would stand closer than this.
+constexpr int closestValueTicks = 16;
+
+// The generations between two ticks: the main window's steps, and hundreds beyond them.
+int generationStep(int lastGeneration) {
+    const int step = tickStep(lastGeneration);
+    return step > 0 ? step : 100;
 }
 
-int pointY(const ChartLayout &layout, double value) {
-    return layout.geometry.originY - toPixel(std::nearbyint(layout.scaleY * value));
+// Ticks every 0.1, 0.2 or 0.5, the finest that leaves room for their labels; otherwise only the
+// two ends.
+int valueIntervals(const ChartPanel &panel) {
+    for (const int tenths : {1, 2, 5}) {
+        const double intervals = panel.top * 10.0 / tenths;
+        const int whole = static_cast<int>(std::lrint(intervals));
+        if (std::abs(intervals - whole) < 1e-9 &&
+            panel.geometry.lengthY / whole >= closestValueTicks)
+            return whole;
+    }
+    return 1;
 }
+
+struct PanelScale {
+    const ChartPanel &panel;
+    double scaleX;
+
+    int x(int generation) const {
+        return panel.geometry.originX + static_cast<int>(std::lrint(generation * scaleX));
+    }
+    int y(double value) const {
+        const double scaleY = panel.geometry.lengthY / panel.top;
+        return panel.geometry.originY - toPixel(std::nearbyint(scaleY * value));
+    }
+};
 
 // A polyline through the values of generations 0 .. lastGeneration.
 template <typename ValueAt>
-void drawCurve(Canvas &canvas, const ChartLayout &layout, int lastGeneration, ValueAt valueAt) {
-    canvas.moveTo(layout.geometry.originX, pointY(layout, valueAt(0)));
+void drawCurve(Canvas &canvas, const PanelScale &scale, int lastGeneration, ValueAt valueAt) {
+    canvas.moveTo(scale.x(0), scale.y(valueAt(0)));
     for (int generation = 1; generation <= lastGeneration; ++generation)
-        canvas.lineTo(pointX(layout, generation), pointY(layout, valueAt(generation)));
+        canvas.lineTo(scale.x(generation), scale.y(valueAt(generation)));
 }
 
-// A line sample in the curve's own pen, its text to the right, in the row of the title.
-void drawLegendSample(Canvas &canvas, int left, int width, PenStyle penStyle,
+// A line sample in the curve's own pen, its text to the right, in the row of a panel's title.
+void drawLegendSample(Canvas &canvas, int left, int titleRow, int width, PenStyle penStyle,
                       std::string_view text) {
     canvas.setPenWidth(width);
     canvas.setPenStyle(penStyle);
-    canvas.moveTo(left, 27);
-    canvas.lineTo(left + 20, 27);
+    canvas.moveTo(left, titleRow + 9);
+    canvas.lineTo(left + 20, titleRow + 9);
     canvas.setPenStyle(PenStyle::Solid);
-    canvas.textOut(left + 30, 18, text);
+    canvas.textOut(left + 30, titleRow, text);
 }
 
-void drawPopulations(Canvas &canvas, const ChartLayout &layout, const ExperimentResult &result) {
+// The axes, the ticks and the title of a panel; returns the row of its title. The top panel's
+// title stands in the picture's first row, the others' just above their y axis.
+int drawPanelFrame(Canvas &canvas, const ChartStyle &style, const PanelScale &scale,
+                   int lastGeneration, bool lowest, std::string_view title) {
+    const ChartGeometry &g = scale.panel.geometry;
+    canvas.setPenColor(style.colorAxes);
+    canvas.setFontColor(style.colorText);
+    canvas.setPenWidth(2);
+    drawAxes(canvas, g);
+    canvas.setPenWidth(1);
+    const int top = g.originY - g.lengthY;
+    const int titleRow = top == margin ? top - 36 : top - 26;
+    canvas.textOut(g.originX - 27, titleRow, title);
+    if (lowest)
+        canvas.textOut(g.originX + g.lengthX - 11, g.originY + 27, "Generation");
+    drawGenerationTicks(canvas, g, lastGeneration, scale.scaleX, generationStep(lastGeneration),
+                        lowest, false);
+    drawValueTicks(canvas, g, scale.panel.top, valueIntervals(scale.panel), false);
+    return titleRow;
+}
+
+void drawFrequencyPanel(Canvas &canvas, const PanelScale &scale, const ExperimentResult &result,
+                        const ChartStyle &style, bool lowest) {
+    const int titleRow =
+        drawPanelFrame(canvas, style, scale, result.lastGeneration, lowest, "Allelfrequenz p");
     canvas.setPenColor(populationColors[0]);
-    drawLegendSample(canvas, 130, thinWidth, PenStyle::Solid, "je Population");
+    drawLegendSample(canvas, 160, titleRow, thinWidth, PenStyle::Solid, "je Population");
     for (int population = 0; population < result.settings.populationCount; ++population) {
         const auto curve = result.curve(population);
         canvas.setPenColor(
             populationColors[static_cast<std::size_t>(population) % populationColors.size()]);
-        drawCurve(canvas, layout, result.lastGeneration,
+        drawCurve(canvas, scale, result.lastGeneration,
                   [&](int g) { return curve[static_cast<std::size_t>(g)]; });
     }
-}
-
-void drawMeans(Canvas &canvas, const ChartLayout &layout, const ExperimentResult &result,
-               const ChartStyle &style) {
-    const auto summary = [&](int g) -> const GenerationSummary & {
-        return result.generations[static_cast<std::size_t>(g)];
-    };
-    canvas.setPenColor(style.colorAB);
-    drawLegendSample(canvas, 335, boldWidth, PenStyle::Solid, "Mittel 2pq");
-    drawCurve(canvas, layout, result.lastGeneration,
-              [&](int g) { return summary(g).meanHeterozygosity; });
     canvas.setPenColor(style.colorA);
-    drawLegendSample(canvas, 240, boldWidth, PenStyle::Solid, "Mittel p");
-    drawCurve(canvas, layout, result.lastGeneration,
-              [&](int g) { return summary(g).meanFrequency; });
+    drawLegendSample(canvas, 280, titleRow, boldWidth, PenStyle::Solid, "Mittel p");
+    drawCurve(canvas, scale, result.lastGeneration,
+              [&](int g) { return result.generations[static_cast<std::size_t>(g)].meanFrequency; });
 }
 
-// Drawn last, dotted over the observed mean, so that both stay visible where they meet.
-void drawExpectedHeterozygosity(Canvas &canvas, const ChartLayout &layout,
-                                const ExperimentResult &result, const ChartStyle &style) {
-    if (!result.expectation)
+// An observed curve bold in `color` and, where there is one, the expected curve dotted in the
+// axes' colour over it, so that both stay visible where they meet.
+template <typename Observed, typename Expected>
+void drawObservedAndExpected(Canvas &canvas, const PanelScale &scale, int titleRow,
+                             const ExperimentResult &result, const ChartStyle &style, Color color,
+                             Observed observed, const Expected *expected) {
+    canvas.setPenColor(color);
+    drawLegendSample(canvas, 200, titleRow, boldWidth, PenStyle::Solid, "beobachtet");
+    drawCurve(canvas, scale, result.lastGeneration, observed);
+    if (!expected)
         return;
-    const auto &expected = result.expectation->course.generations;
     canvas.setPenColor(style.colorAxes);
-    drawLegendSample(canvas, 440, thinWidth, PenStyle::Dotted, "2pq erwartet");
+    drawLegendSample(canvas, 320, titleRow, thinWidth, PenStyle::Dotted, "erwartet");
     canvas.setPenWidth(thinWidth);
     canvas.setPenStyle(PenStyle::Dotted);
-    drawCurve(canvas, layout, result.lastGeneration,
-              [&](int g) { return expected[static_cast<std::size_t>(g)].meanHeterozygosity; });
+    drawCurve(canvas, scale, result.lastGeneration, *expected);
     canvas.setPenStyle(PenStyle::Solid);
+}
+
+void drawHeterozygosityPanel(Canvas &canvas, const PanelScale &scale,
+                             const ExperimentResult &result, const ChartStyle &style, bool lowest) {
+    const int titleRow =
+        drawPanelFrame(canvas, style, scale, result.lastGeneration, lowest, "Heterozygotie 2pq");
+    const auto observed = [&](int g) {
+        return result.generations[static_cast<std::size_t>(g)].meanHeterozygosity;
+    };
+    const auto expected = [&](int g) {
+        return result.expectation->course.generations[static_cast<std::size_t>(g)]
+            .meanHeterozygosity;
+    };
+    drawObservedAndExpected(canvas, scale, titleRow, result, style, style.colorAB, observed,
+                            result.expectation ? &expected : nullptr);
+}
+
+void drawFixationIndexPanel(Canvas &canvas, const PanelScale &scale, const ExperimentResult &result,
+                            const ChartStyle &style) {
+    const int titleRow =
+        drawPanelFrame(canvas, style, scale, result.lastGeneration, true, "Fixierungsindex F_ST");
+    // Where every population has the same allele F_ST has no value; the curve stays at 0.
+    const auto observed = [&](int g) {
+        return fixationIndex(result.generations[static_cast<std::size_t>(g)]).value_or(0.0);
+    };
+    const auto expected = [&](int g) {
+        return result.islands->fixationIndex[static_cast<std::size_t>(g)];
+    };
+    drawObservedAndExpected(canvas, scale, titleRow, result, style, style.colorBB, observed,
+                            &expected);
 }
 
 } // namespace
 
-ChartGeometry experimentChartGeometry(int pictureWidth, int pictureHeight) {
-    return {margin, pictureHeight - margin, pictureWidth - 2 * margin, pictureHeight - 2 * margin};
+ExperimentChartPanels experimentChartPanels(int pictureWidth, int pictureHeight,
+                                            bool withFixationIndex) {
+    const int lowerPanels = withFixationIndex ? 2 : 1;
+    const int lengthX = pictureWidth - 2 * margin;
+    const int heights = pictureHeight - 2 * margin - lowerPanels * panelGap;
+    const int lower = heights / (lowerPanels + 2);
+    const int upper = heights - lowerPanels * lower;
+    ExperimentChartPanels panels;
+    panels.frequency = {{margin, margin + upper, lengthX, upper}, 1.0};
+    const int heterozygosityOrigin = margin + upper + panelGap + lower;
+    panels.heterozygosity = {{margin, heterozygosityOrigin, lengthX, lower}, 0.5};
+    if (withFixationIndex)
+        panels.fixationIndex = {{margin, heterozygosityOrigin + panelGap + lower, lengthX, lower},
+                                1.0};
+    return panels;
 }
 
 void drawExperimentChart(Canvas &canvas, const ExperimentResult &result, const ChartStyle &style,
                          int pictureWidth, int pictureHeight) {
     ClearPicture(canvas, style, pictureWidth, pictureHeight);
     const int last = result.lastGeneration;
-    if (!isChartableGenerationCount(last))
+    if (last < 1)
         return;
-    const ChartGeometry geometry = experimentChartGeometry(pictureWidth, pictureHeight);
-    const ChartLayout layout{geometry, static_cast<double>(geometry.lengthX) / last,
-                             static_cast<double>(geometry.lengthY)};
-    DrawChartFrame(canvas, style, geometry, last, layout.scaleX, "Allelfrequenz p", false);
-    drawPopulations(canvas, layout, result);
-    drawMeans(canvas, layout, result, style);
-    drawExpectedHeterozygosity(canvas, layout, result, style);
+    const ExperimentChartPanels panels =
+        experimentChartPanels(pictureWidth, pictureHeight, result.islands.has_value());
+    const double scaleX = static_cast<double>(panels.frequency.geometry.lengthX) / last;
+    drawFrequencyPanel(canvas, {panels.frequency, scaleX}, result, style, false);
+    drawHeterozygosityPanel(canvas, {panels.heterozygosity, scaleX}, result, style,
+                            !panels.fixationIndex);
+    if (panels.fixationIndex)
+        drawFixationIndexPanel(canvas, {*panels.fixationIndex, scaleX}, result, style);
 }
 
 void drawFinalFrequencyHistogram(Canvas &canvas, const ExperimentResult &result,

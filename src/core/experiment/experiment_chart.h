@@ -5,14 +5,33 @@
 #include "core/charts/chart_frame.h"
 #include "core/experiment/experiment_result.h"
 
+#include <optional>
+
 namespace zygora {
 
-// The coordinate system on a picture of this size, with the frame's margins all round.
-ChartGeometry experimentChartGeometry(int pictureWidth, int pictureHeight);
+// A panel of the experiment chart: its coordinate system and the value at the top of its y axis.
+struct ChartPanel {
+    ChartGeometry geometry;
+    double top = 1.0;
+};
 
-// The picture cleared, the chart frame, the frequency of A of every population as a thin line
-// and over them the mean p and the mean 2pq as bold lines, with the expected 2pq of the
-// Wright-Fisher model dotted. Nothing but the cleared picture for a run that cannot be charted.
+// The panels one below the other, within the frame's margins, on a picture of this size: the
+// frequency of A, twice as high as each of the others, the heterozygosity 2pq up to 0.5 and, for
+// islands with migration, F_ST.
+struct ExperimentChartPanels {
+    ChartPanel frequency;
+    ChartPanel heterozygosity;
+    std::optional<ChartPanel> fixationIndex;
+};
+
+ExperimentChartPanels experimentChartPanels(int pictureWidth, int pictureHeight,
+                                            bool withFixationIndex);
+
+// The picture cleared; in the top panel the frequency of A of every population as a thin line
+// and the mean p bold over them; below it the mean 2pq bold, with the expected 2pq of the
+// Wright-Fisher model dotted; for islands the observed F_ST bold and the island model's F_ST
+// dotted. Every panel has its axes and says what it carries; the generations are numbered under
+// the lowest. Nothing but the cleared picture for a run without generations.
 void drawExperimentChart(Canvas &canvas, const ExperimentResult &result, const ChartStyle &style,
                          int pictureWidth, int pictureHeight);
 

@@ -81,9 +81,9 @@ ExperimentExpectation wrightFisherExpectation(const WrightFisherProcess &process
 }
 
 std::optional<ExperimentExpectation> experimentExpectation(const ExperimentSettings &settings) {
-    if (settings.model != ExperimentModel::WrightFisher)
+    if (settings.model != ExperimentModel::WrightFisher || settings.migration > 0.0)
         return std::nullopt;
-    return wrightFisherExpectation(wrightFisherProcess(settings.values, lastGeneration(settings)));
+    return wrightFisherExpectation(wrightFisherProcess(settings));
 }
 
 } // namespace zygora

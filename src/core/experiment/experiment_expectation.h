@@ -30,8 +30,8 @@ struct ExperimentExpectation {
 
 ExperimentExpectation wrightFisherExpectation(const WrightFisherProcess &process);
 
-// The expectation of the Wright-Fisher model for the settings' start values; none for the main
-// window's model.
+// The expectation of the Wright-Fisher model for the settings' start values and bottleneck; none
+// for the main window's model and for islands with migration.
 std::optional<ExperimentExpectation> experimentExpectation(const ExperimentSettings &settings);
 
 } // namespace zygora

@@ -20,15 +20,23 @@ std::string outcomeText(PopulationOutcome outcome) {
     return "gemischt";
 }
 
+// Islands add their F_ST, empty where every population has the same allele.
 TableCells generationTable(const ExperimentResult &result, std::string_view decimalSign) {
+    const bool islands = result.islands.has_value();
     TableCells cells{
         {"Generation", "Mittleres p", "Mittleres 2pq", "Anzahl fixiert", "Anzahl verloren"}};
+    if (islands)
+        cells.front().push_back("F_ST");
     for (std::size_t g = 0; g < result.generations.size(); ++g) {
         const GenerationSummary &summary = result.generations[g];
         cells.push_back({std::to_string(g),
                          fixedText(summary.meanFrequency, spreadsheetDecimals, decimalSign),
                          fixedText(summary.meanHeterozygosity, spreadsheetDecimals, decimalSign),
                          std::to_string(summary.fixedCount), std::to_string(summary.lostCount)});
+        if (!islands)
+            continue;
+        const auto f = fixationIndex(summary);
+        cells.back().push_back(f ? fixedText(*f, spreadsheetDecimals, decimalSign) : "");
     }
     return cells;
 }

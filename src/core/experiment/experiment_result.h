@@ -2,6 +2,7 @@
 
 #include "core/experiment/experiment_expectation.h"
 #include "core/experiment/experiment_settings.h"
+#include "core/experiment/island_expectation.h"
 
 #include <array>
 #include <cstddef>
@@ -27,6 +28,11 @@ struct GenerationSummary {
     int mixedCount = 0;
     bool operator==(const GenerationSummary &) const = default;
 };
+
+// Wright's F_ST among the populations of one generation: Var(p) / (p̄ (1 - p̄)), the variance
+// taken over the populations. Var(p) = p̄ (1 - p̄) - mean(2pq)/2, so this is 1 - H_S/H_T with
+// H_S the mean 2pq and H_T = 2 p̄ (1 - p̄). None where p̄ is 0 or 1.
+std::optional<double> fixationIndex(const GenerationSummary &generation);
 
 // One population at the last generation.
 struct PopulationEnd {
@@ -58,7 +64,9 @@ struct ExperimentResult {
     std::optional<AbsorptionTimes> lossTimes;     // none when no population ends lost
     // Final frequencies in the classes [0, 0.1), [0.1, 0.2), ..., [0.9, 1].
     std::array<int, frequencyClassCount> finalFrequencyClasses{};
-    std::optional<ExperimentExpectation> expectation; // Wright-Fisher only
+    // Wright-Fisher without migration only: with migration the populations depend on one another.
+    std::optional<ExperimentExpectation> expectation;
+    std::optional<IslandExpectation> islands; // with migration only
 
     std::span<const double> curve(int population) const {
         const auto length = static_cast<std::size_t>(lastGeneration) + 1;

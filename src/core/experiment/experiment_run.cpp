@@ -17,10 +17,10 @@ namespace {
 constexpr int populationsPerTask = wrightFisherLanes;
 
 // Populations first .. first + count - 1; their curves one after the other in `curves`.
-void simulatePopulations(const ExperimentSettings &settings, std::uint64_t seed, int first,
-                         int count, std::span<double> curves) {
+void simulatePopulations(const ExperimentSettings &settings, const WrightFisherProcess &process,
+                         std::uint64_t seed, int first, int count, std::span<double> curves) {
     if (settings.model == ExperimentModel::WrightFisher) {
-        simulateWrightFisherPopulations(settings.values, seed, first, count, curves);
+        simulateWrightFisherPopulations(process, seed, first, count, curves);
         return;
     }
     const std::size_t length = curves.size() / static_cast<std::size_t>(count);
@@ -50,6 +50,27 @@ private:
     std::vector<std::thread> threads_;
 };
 
+// The islands exchange migrants every generation, so they go on together in the calling thread.
+// Progress counts the generations done as the same share of the populations.
+bool runIslands(const ExperimentSettings &settings, const WrightFisherProcess &process,
+                std::span<double> frequencies, const ExperimentControl &control) {
+    const int total = settings.populationCount;
+    const int last = process.lastGeneration();
+    int reported = 0;
+    const bool finished = simulateIslands(
+        process, settings.migration, *settings.seed, total, frequencies, [&](int generation) {
+            if (control.cancel && control.cancel->load())
+                return false;
+            const int done = static_cast<int>(std::int64_t{total} * generation / last);
+            if (control.progress && done > reported)
+                control.progress(reported = done, total);
+            return true;
+        });
+    if (finished && control.progress && reported < total)
+        control.progress(total, total);
+    return finished;
+}
+
 } // namespace
 
 int availableThreads() {
@@ -66,8 +87,14 @@ std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
     const int total = settings.populationCount;
     const auto length = static_cast<std::size_t>(lastGeneration(settings)) + 1;
     std::vector<double> frequencies(static_cast<std::size_t>(total) * length);
+    const WrightFisherProcess process = wrightFisherProcess(settings);
 
     const auto cancelled = [&] { return control.cancel && control.cancel->load(); };
+    if (settings.migration > 0.0) {
+        if (!runIslands(settings, process, frequencies, control))
+            return std::nullopt;
+        return summarizeExperiment(settings, std::move(frequencies));
+    }
     std::atomic<int> next{0};
     std::atomic<int> finished{0};
     // Takes the next few populations not yet taken; false when none is left or the run is
@@ -81,7 +108,7 @@ std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
         const int count = std::min(populationsPerTask, total - first);
         const auto start = static_cast<std::size_t>(first) * length;
         simulatePopulations(
-            settings, seed, first, count,
+            settings, process, seed, first, count,
             std::span(frequencies).subspan(start, static_cast<std::size_t>(count) * length));
         finished.fetch_add(count);
         return true;

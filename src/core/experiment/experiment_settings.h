@@ -18,23 +18,54 @@ enum class ExperimentModel {
 };
 
 inline constexpr int maxPopulations = 1000;
+// The Wright-Fisher model runs longer than the main window: its generations are cheap.
+inline constexpr int maxWrightFisherGenerations = 1000;
+// The largest N the start values offer, and so the largest bottleneck.
+inline constexpr std::int32_t largestPopulationSize = 30000;
+inline constexpr double largestMigrationRate = 0.5;
+
+// From generation `from` to generation `to`, both included, the populations have `size`
+// individuals instead of the start values' N.
+struct Bottleneck {
+    int from = 1;
+    int to = 1;
+    std::int32_t size = 10;
+    bool operator==(const Bottleneck &) const = default;
+};
 
 // Everything that decides an experiment's result. Of the start values it uses the population
-// size, the start frequency, the generation count (at most maxGenerations, as in the main
-// window), the mutation rates, the fitness values and the selection start.
+// size, the start frequency, the generation count (at most maxGenerations in the main window's
+// model, maxWrightFisherGenerations in Wright-Fisher), the mutation rates, the fitness values and
+// the selection start.
 struct ExperimentSettings {
     StartValues values = defaultStartValues();
     int populationCount = 20;
     ExperimentModel model = ExperimentModel::WrightFisher;
     // The same seed gives the same result on every machine; none gives a new run each time.
     std::optional<std::uint64_t> seed;
+    // Wright-Fisher only. The populations are islands: each generation, before drawing, a share
+    // m of each island's gene copies comes from the common pool of all islands.
+    double migration = 0.0;
+    // Wright-Fisher only.
+    std::optional<Bottleneck> bottleneck;
 };
 
-// 1 .. maxPopulations populations of at least one individual, a start frequency within 0 .. 1.
+// 1 .. maxPopulations populations of at least one individual, a start frequency within 0 .. 1;
+// migration up to largestMigrationRate and a bottleneck of at least one individual only in
+// Wright-Fisher.
 inline bool isRunnable(const ExperimentSettings &settings) {
     const double p = settings.values.initialFrequency;
+    const bool wrightFisher = settings.model == ExperimentModel::WrightFisher;
+    const bool migrationFits =
+        settings.migration == 0.0 ||
+        (wrightFisher && settings.migration > 0.0 && settings.migration <= largestMigrationRate);
+    const Bottleneck *bottleneck = settings.bottleneck ? &*settings.bottleneck : nullptr;
+    const bool bottleneckFits =
+        !bottleneck || (wrightFisher && bottleneck->from >= 1 &&
+                        bottleneck->from <= bottleneck->to && bottleneck->size >= 1);
     return settings.populationCount >= 1 && settings.populationCount <= maxPopulations &&
-           settings.values.populationSize >= 1 && p >= 0.0 && p <= 1.0;
+           settings.values.populationSize >= 1 && p >= 0.0 && p <= 1.0 && migrationFits &&
+           bottleneckFits;
 }
 
 // Whether the genotypes differ in fitness at all; with equal fitness selection changes nothing.
@@ -42,9 +73,11 @@ inline bool fitnessDiffers(const StartValues &values) {
     return values.fitnessAA != values.fitnessAB || values.fitnessAB != values.fitnessBB;
 }
 
-// The last generation computed: the generation count within 0 .. maxGenerations.
+// The last generation computed: the generation count within 0 .. the model's largest count.
 inline int lastGeneration(const ExperimentSettings &settings) {
-    return std::clamp(settings.values.generationCount, 0, maxGenerations);
+    const int largest =
+        settings.model == ExperimentModel::MainWindow ? maxGenerations : maxWrightFisherGenerations;
+    return std::clamp(settings.values.generationCount, 0, largest);
 }
 
 } // namespace zygora

@@ -62,6 +62,14 @@ PopulationOutcome outcomeOf(double p, ExperimentModel model) {
     return PopulationOutcome::Mixed;
 }
 
+std::optional<double> fixationIndex(const GenerationSummary &generation) {
+    const double p = generation.meanFrequency;
+    const double total = 2.0 * p * (1.0 - p);
+    if (total <= 0.0)
+        return std::nullopt;
+    return std::clamp(1.0 - generation.meanHeterozygosity / total, 0.0, 1.0);
+}
+
 int frequencyClass(double p) {
     int i = frequencyClassCount - 1;
     while (i > 0 && p < i / 10.0)
@@ -103,6 +111,8 @@ ExperimentResult summarizeExperiment(const ExperimentSettings &settings,
     result.fixationTimes = absorptionTimes(result.populations, PopulationOutcome::Fixed);
     result.lossTimes = absorptionTimes(result.populations, PopulationOutcome::Lost);
     result.expectation = experimentExpectation(settings);
+    if (settings.migration > 0.0)
+        result.islands = islandExpectation(wrightFisherProcess(settings), settings.migration);
     return result;
 }
 

@@ -44,6 +44,30 @@ void fillExpected(std::array<ResultFigure, resultRowCount> &figures,
     figures[rowMeanHeterozygosity].expected = fixedText(last.meanHeterozygosity, 3);
 }
 
+std::string fixationIndexText(const std::optional<double> &f) {
+    return f ? fixedText(*f, 3) : "–";
+}
+
+// With migration the populations depend on one another: only F_ST has an expectation.
+std::string islandNote(const ExperimentResult &result) {
+    const IslandExpectation &islands = *result.islands;
+    return "Mit Migration hängen die Populationen voneinander ab; für Fixierung und Verlust gibt "
+           "es darum keinen einfachen Erwartungswert. Erwartet ist F_ST nach dem Inselmodell, "
+           "das nur Gendrift und Migration kennt: F_ST nähert sich dem Gleichgewicht "
+           "1/(1 + 4Nm) = " +
+           fixedText(islands.equilibrium, 3) + ".";
+}
+
+// How much a bottleneck speeds up drift.
+std::string effectiveSizeNote(const ExperimentResult &result) {
+    const WrightFisherProcess process = wrightFisherProcess(result.settings);
+    return " Effektive Populationsgröße N_e = " +
+           fixedText(harmonicMeanPopulationSize(process), 1) +
+           ": das harmonische Mittel der Größen in den Generationen 1 bis " +
+           std::to_string(result.lastGeneration) +
+           ". In jeder Generation t sinkt 2pq im Mittel um den Faktor 1 - 1/(2 N_t).";
+}
+
 // Without a theory, what the populations on screen did.
 std::string mainWindowNote(const GenerationSummary &last) {
     const std::string note = "Für das Modell des Hauptfensters gibt es keine Theorie zum "
@@ -104,15 +128,26 @@ std::array<ResultFigure, resultRowCount> resultFigures(const ExperimentResult &r
                                       fixedText(last.meanHeterozygosity, 3), ""};
     if (result.expectation)
         fillExpected(figures, *result.expectation);
+    if (result.islands)
+        figures[rowFixationIndex] = {"F_ST am Ende", fixationIndexText(fixationIndex(last)),
+                                     fixedText(result.islands->fixationIndex.back(), 3)};
     return figures;
 }
 
 std::string experimentHeading(const ExperimentResult &result) {
     const ExperimentSettings &settings = result.settings;
     const int count = settings.populationCount;
-    return std::to_string(count) + (count == 1 ? " Population, " : " Populationen, ") +
-           modelName(settings.model) + ", Startwert des Zufalls " +
-           std::to_string(settings.seed.value_or(0));
+    std::string heading = std::to_string(count) +
+                          (count == 1 ? " Population, " : " Populationen, ") +
+                          modelName(settings.model) + ", " + std::to_string(result.lastGeneration) +
+                          " Generationen, ";
+    if (settings.migration > 0.0)
+        heading += "Migration m = " + shortestFixedText(settings.migration) + ", ";
+    if (const auto &bottleneck = settings.bottleneck)
+        heading += "Engpass N = " + std::to_string(bottleneck->size) + " in Generation " +
+                   std::to_string(bottleneck->from) + " bis " + std::to_string(bottleneck->to) +
+                   ", ";
+    return heading + "Startwert des Zufalls " + std::to_string(settings.seed.value_or(0));
 }
 
 std::string experimentChartDescription(const ExperimentResult &result) {
@@ -120,7 +155,8 @@ std::string experimentChartDescription(const ExperimentResult &result) {
     return experimentHeading(result) + ". Fixiert: " + figures[rowFixed].observed +
            ", verloren: " + figures[rowLost].observed +
            ", noch gemischt: " + figures[rowMixed].observed +
-           ". Mittleres p am Ende: " + figures[rowMeanFrequency].observed + ".";
+           ". Mittleres p am Ende: " + figures[rowMeanFrequency].observed +
+           (result.islands ? ", F_ST am Ende: " + figures[rowFixationIndex].observed : "") + ".";
 }
 
 std::string finalFrequencyHistogramDescription(const ExperimentResult &result) {
@@ -136,6 +172,10 @@ std::string finalFrequencyHistogramDescription(const ExperimentResult &result) {
 }
 
 std::string theoryNote(const ExperimentResult &result) {
+    const std::string effectiveSize =
+        result.settings.bottleneck ? effectiveSizeNote(result) : std::string();
+    if (result.islands)
+        return islandNote(result) + effectiveSize;
     if (!result.expectation)
         return mainWindowNote(result.finalGeneration());
     const ExperimentExpectation &expectation = *result.expectation;
@@ -149,7 +189,7 @@ std::string theoryNote(const ExperimentResult &result) {
                 chanceText(*expectation.eventualFixation) + " der Populationen fixiert";
         note += fitnessDiffers(result.settings.values) ? " (Diffusionsnäherung nach Kimura)." : ".";
     }
-    return note;
+    return note + effectiveSize;
 }
 
 } // namespace zygora

@@ -29,6 +29,7 @@ enum ResultRow : std::size_t {
     rowLossGeneration,
     rowMeanFrequency,
     rowMeanHeterozygosity,
+    rowFixationIndex, // with migration only
     resultRowCount
 };
 
@@ -43,7 +44,8 @@ struct ResultFigure {
 
 std::array<ResultFigure, resultRowCount> resultFigures(const ExperimentResult &result);
 
-// What was run: populations, model, generations and the seed, so that it can be repeated.
+// What was run: populations, model, generations, migration and bottleneck where there are any,
+// and the seed, so that it can be repeated.
 std::string experimentHeading(const ExperimentResult &result);
 
 // The chart in words for screen readers: what was run, and how the populations ended.
@@ -53,7 +55,8 @@ std::string experimentChartDescription(const ExperimentResult &result);
 // count of populations, "0.0 bis unter 0.1: 3, ..., 0.9 bis 1.0: 12".
 std::string finalFrequencyHistogramDescription(const ExperimentResult &result);
 
-// What the expected figures mean, or, without them, what the populations on screen did.
+// What the expected figures mean, or, without them, what the populations on screen did; with a
+// bottleneck also the effective population size.
 std::string theoryNote(const ExperimentResult &result);
 
 } // namespace zygora

@@ -45,4 +45,14 @@ struct WrightFisherProcess {
 // values' population size.
 WrightFisherProcess wrightFisherProcess(const StartValues &values, int lastGeneration);
 
+struct ExperimentSettings;
+
+// The model of an experiment's start values and generations, with its bottleneck.
+WrightFisherProcess wrightFisherProcess(const ExperimentSettings &settings);
+
+// The harmonic mean of the population sizes of generations 1 .. G, which decides how fast drift
+// takes away heterozygosity: the effective population size N_e. The size of generation 0 for a
+// process without generations.
+double harmonicMeanPopulationSize(const WrightFisherProcess &process);
+
 } // namespace zygora

@@ -13,7 +13,9 @@
 #include "desktop/widgets/frame_placement.h"
 #include "desktop/widgets/qt_text.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -148,34 +150,42 @@ QLayout *ExperimentWindow::createSettings() {
     countLabel->setBuddy(PopulationCount);
     grid->addWidget(countLabel, 0, 0);
     grid->addWidget(PopulationCount, 0, 1);
+    Generations = new QSpinBox(experiment);
+    Generations->setObjectName("Generations");
+    Generations->setRange(1, maxWrightFisherGenerations);
+    Generations->setValue(std::max(1, values_.generationCount));
+    auto *generationsLabel = new QLabel("Generationen", experiment);
+    generationsLabel->setBuddy(Generations);
+    grid->addWidget(generationsLabel, 1, 0);
+    grid->addWidget(Generations, 1, 1);
     Seed = new QLineEdit(experiment);
     Seed->setObjectName("Seed");
     Seed->setValidator(new SeedValidator(Seed));
     Seed->setPlaceholderText("leer");
     auto *seedLabel = new QLabel("Startwert des Zufalls", experiment);
     seedLabel->setBuddy(Seed);
-    grid->addWidget(seedLabel, 1, 0);
-    grid->addWidget(Seed, 1, 1);
+    grid->addWidget(seedLabel, 2, 0);
+    grid->addWidget(Seed, 2, 1);
     auto *seedHint = wrappedLabel("SeedHint",
                                   "Leer: jedes Mal ein neuer Versuch. Eine Zahl: derselbe Versuch "
                                   "auf jedem Rechner, etwa für die ganze Klasse.",
                                   experiment);
     seedHint->setFixedWidth(260);
-    grid->addWidget(seedHint, 2, 0, 1, 2);
+    grid->addWidget(seedHint, 3, 0, 1, 2);
 
     StartButton = new QPushButton(confirmPicture(), "Start", experiment);
     StartButton->setObjectName("StartButton");
     StartButton->setDefault(true);
     CloseButton = addButton("CloseButton", "Schließen", experiment);
     CloseButton->setIcon(cancelPicture());
-    grid->addWidget(StartButton, 3, 0);
-    grid->addWidget(CloseButton, 3, 1);
+    grid->addWidget(StartButton, 4, 0);
+    grid->addWidget(CloseButton, 4, 1);
     Progress = new QProgressBar(experiment);
     Progress->setObjectName("Progress");
     Progress->setValue(0);
     CancelButton = addButton("CancelButton", "Abbrechen", experiment);
-    grid->addWidget(Progress, 4, 0);
-    grid->addWidget(CancelButton, 4, 1);
+    grid->addWidget(Progress, 5, 0);
+    grid->addWidget(CancelButton, 5, 1);
 
     auto *model = new QGroupBox("Modell", this);
     auto *models = new QVBoxLayout(model);
@@ -192,12 +202,71 @@ QLayout *ExperimentWindow::createSettings() {
         explanation->setContentsMargins(20, 0, 0, 4);
         models->addWidget(explanation);
     }
+    models->addLayout(createIslandsAndBottleneck(model));
     models->addStretch();
+    connect(ModelMainWindow, &QRadioButton::toggled, this, &ExperimentWindow::showModelLimits);
 
     auto *row = new QHBoxLayout;
     row->addWidget(experiment);
     row->addWidget(model);
     return row;
+}
+
+QLayout *ExperimentWindow::createIslandsAndBottleneck(QWidget *model) {
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(20, 0, 0, 0);
+    Migration = new QDoubleSpinBox(model);
+    Migration->setObjectName("Migration");
+    Migration->setRange(0.0, largestMigrationRate);
+    Migration->setDecimals(3);
+    Migration->setSingleStep(0.005);
+    Migration->setToolTip("Anteil der Genkopien, den jede Population in jeder Generation aus "
+                          "dem gemeinsamen Vorrat aller Populationen erhält (Inselmodell)");
+    auto *migrationLabel = new QLabel("Migration m", model);
+    migrationLabel->setBuddy(Migration);
+    grid->addWidget(migrationLabel, 0, 0);
+    grid->addWidget(Migration, 0, 1);
+
+    BottleneckOn = new QCheckBox("Engpass von Generation", model);
+    BottleneckOn->setObjectName("BottleneckOn");
+    BottleneckFrom = new QSpinBox(model);
+    BottleneckFrom->setObjectName("BottleneckFrom");
+    BottleneckTo = new QSpinBox(model);
+    BottleneckTo->setObjectName("BottleneckTo");
+    for (QSpinBox *generation : {BottleneckFrom, BottleneckTo})
+        generation->setRange(1, maxWrightFisherGenerations);
+    BottleneckFrom->setValue(10);
+    BottleneckTo->setValue(20);
+    BottleneckSize = new QSpinBox(model);
+    BottleneckSize->setObjectName("BottleneckSize");
+    BottleneckSize->setRange(1, largestPopulationSize);
+    BottleneckSize->setValue(10);
+    BottleneckFrom->setAccessibleName("Engpass von Generation");
+    BottleneckTo->setAccessibleName("Engpass bis Generation");
+    auto *toLabel = new QLabel("bis", model);
+    toLabel->setBuddy(BottleneckTo);
+    auto *sizeLabel = new QLabel("mit N =", model);
+    sizeLabel->setBuddy(BottleneckSize);
+    grid->addWidget(BottleneckOn, 1, 0);
+    grid->addWidget(BottleneckFrom, 1, 1);
+    grid->addWidget(toLabel, 1, 2);
+    grid->addWidget(BottleneckTo, 1, 3);
+    grid->addWidget(sizeLabel, 1, 4);
+    grid->addWidget(BottleneckSize, 1, 5);
+    grid->setColumnStretch(6, 1);
+    connect(BottleneckFrom, &QSpinBox::valueChanged, BottleneckTo, &QSpinBox::setMinimum);
+    connect(BottleneckOn, &QCheckBox::toggled, this, [this] { showModelLimits(); });
+    return grid;
+}
+
+void ExperimentWindow::showModelLimits() {
+    const bool wrightFisher = !ModelMainWindow->isChecked();
+    Generations->setMaximum(wrightFisher ? maxWrightFisherGenerations : maxGenerations);
+    const bool editable = !task_;
+    Migration->setEnabled(editable && wrightFisher);
+    BottleneckOn->setEnabled(editable && wrightFisher);
+    for (QSpinBox *field : {BottleneckFrom, BottleneckTo, BottleneckSize})
+        field->setEnabled(editable && wrightFisher && BottleneckOn->isChecked());
 }
 
 QLayout *ExperimentWindow::createResults() {
@@ -281,6 +350,13 @@ ExperimentSettings ExperimentWindow::settingsFromControls() const {
     settings.model =
         ModelMainWindow->isChecked() ? ExperimentModel::MainWindow : ExperimentModel::WrightFisher;
     settings.seed = seedFromText(Seed->text().toStdString());
+    settings.values.generationCount = Generations->value();
+    if (settings.model == ExperimentModel::WrightFisher) {
+        settings.migration = Migration->value();
+        if (BottleneckOn->isChecked())
+            settings.bottleneck =
+                Bottleneck{BottleneckFrom->value(), BottleneckTo->value(), BottleneckSize->value()};
+    }
     return settings;
 }
 
@@ -312,9 +388,10 @@ void ExperimentWindow::CancelClick() {
 }
 
 void ExperimentWindow::setRunning(bool running) {
-    for (QWidget *control : std::initializer_list<QWidget *>{PopulationCount, ModelMainWindow,
-                                                             ModelWrightFisher, Seed, StartButton})
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             PopulationCount, Generations, ModelMainWindow, ModelWrightFisher, Seed, StartButton})
         control->setEnabled(!running);
+    showModelLimits();
     CancelButton->setEnabled(running);
     for (QPushButton *button : {CopyButton, CsvButton, ChartButton})
         button->setEnabled(!running && result_);
@@ -376,7 +453,7 @@ QMenu *ExperimentWindow::createChartMenu() {
 std::optional<ChartDocument> ExperimentWindow::chartDocument() const {
     if (!result_)
         return std::nullopt;
-    std::vector<std::string> caption = startValuePhrases(values_, mode_);
+    std::vector<std::string> caption = startValuePhrases(result_->settings.values, mode_);
     caption.insert(caption.begin(), experimentHeading(*result_));
     return ChartDocument{chartPicture_, style_, std::move(caption),
                          [result = result_, style = style_](Canvas &canvas) {

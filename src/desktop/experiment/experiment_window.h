@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -55,6 +57,11 @@ private slots:
 
 private:
     QLayout *createSettings();
+    // Migration and the bottleneck, which only the Wright-Fisher model has.
+    QLayout *createIslandsAndBottleneck(QWidget *model);
+    // The generations the model allows; migration and bottleneck only for Wright-Fisher, and
+    // nothing while an experiment runs.
+    void showModelLimits();
     QLayout *createResults();
     void setRunning(bool running);
     void showProgress(int finished, int total);
@@ -67,7 +74,10 @@ private:
     QMenu *createChartMenu();
 
     QLabel *Summary;
-    QSpinBox *PopulationCount;
+    QSpinBox *PopulationCount, *Generations;
+    QDoubleSpinBox *Migration;
+    QCheckBox *BottleneckOn;
+    QSpinBox *BottleneckFrom, *BottleneckTo, *BottleneckSize;
     QRadioButton *ModelMainWindow, *ModelWrightFisher;
     QLineEdit *Seed;
     QPushButton *StartButton, *CloseButton, *CancelButton;
