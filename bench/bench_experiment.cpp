@@ -1,12 +1,17 @@
 #include "core/experiment/binomial_draw.h"
 #include "core/experiment/experiment_run.h"
+#include "core/experiment/population_models.h"
 #include "core/experiment/population_random.h"
 #include "core/simulation/generation_step.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -48,6 +53,29 @@ BENCHMARK(BM_WrightFisherExperiment)
     ->Args({1000, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The populations of the experiment and their summary without the expectation, which a second
+// thread computes beside them: the engine's own cost beside its binomial draws alone.
+void BM_WrightFisherPopulations(benchmark::State &state) {
+    const ExperimentSettings settings =
+        benchSettings(ExperimentModel::WrightFisher, state.range(0));
+    const WrightFisherProcess process = wrightFisherProcess(settings);
+    const int count = settings.populationCount;
+    const auto length = static_cast<std::size_t>(maxGenerations) + 1;
+    std::vector<double> curves(static_cast<std::size_t>(count) * length);
+    for (auto _ : state) {
+        for (int first = 0; first < count; first += wrightFisherLanes) {
+            const int lanes = std::min(wrightFisherLanes, count - first);
+            simulateWrightFisherPopulations(
+                process, benchSeed, first, lanes,
+                std::span(curves).subspan(static_cast<std::size_t>(first) * length,
+                                          static_cast<std::size_t>(lanes) * length));
+        }
+        auto result = summarizeExperiment(settings, curves, std::nullopt);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_WrightFisherPopulations)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor of the Wright-Fisher experiment: the same binomial variates from the same streams,
 // nothing else. Without mutation and selection each is drawn at the previous frequency, which

@@ -120,7 +120,8 @@ int main(int argc, char **argv) {
              "bare Qt main window");
     printRow("peak memory at rest", zygoraMemory, bareMemory, "MB", "bare Qt main window");
 
-    // Experiments of N = 30000 over 300 generations, each beside its floor.
+    // Experiments of N = 30000 over 300 generations, each beside its floor. With one thread the
+    // experiment computes its expectation after the populations, with two beside them.
     const std::tuple<const char *, const char *, const char *, const char *> experiments[] = {
         {"Wright-Fisher, 10 populations", "BM_WrightFisherExperiment/10/1",
          "BM_BinomialDrawsAlone/10", "binomial draws alone"},
@@ -129,6 +130,8 @@ int main(int argc, char **argv) {
         {"Wright-Fisher, 1000 populations", "BM_WrightFisherExperiment/1000/1",
          "BM_BinomialDrawsAlone/1000", "binomial draws alone"},
         {"Wright-Fisher, 1000 populations, 2 threads", "BM_WrightFisherExperiment/1000/2",
+         "BM_BinomialDrawsAlone/1000", "binomial draws alone"},
+        {"Wright-Fisher, 1000 pop. without expectation", "BM_WrightFisherPopulations/1000",
          "BM_BinomialDrawsAlone/1000", "binomial draws alone"},
         {"main window's model, 1000 populations", "BM_MainWindowExperiment/1000/1",
          "BM_MainWindowRunsAlone/1000", "main-window runs alone"},
@@ -141,6 +144,22 @@ int main(int argc, char **argv) {
         if (reporter.microseconds.count(timed) && reporter.microseconds.count(floor))
             printRow(measure, reporter.microseconds[timed] / 1000.0,
                      reporter.microseconds[floor] / 1000.0, "ms", floorText);
+    }
+    // What the Wright-Fisher model expects over 300 generations, the slowest of its variants:
+    // the exact chain up to N = 1000, the coarse lattice above.
+    constexpr double expectationBudgetMilliseconds = 200.0;
+    for (const auto &[measure, size] :
+         {std::pair{"expectation, exact chain, N = 1000", "1000"},
+          std::pair{"expectation, coarse lattice, N = 30000", "30000"}}) {
+        double slowest = 0.0;
+        for (const char *variant : {"0", "1", "2"}) {
+            const std::string name =
+                std::string("BM_Expectation/") + size + "/" + variant + "/real_time";
+            if (reporter.microseconds.count(name))
+                slowest = std::max(slowest, reporter.microseconds[name] / 1000.0);
+        }
+        if (slowest > 0.0)
+            printRow(measure, slowest, expectationBudgetMilliseconds, "ms", "budget");
     }
     const double experimentMemory =
         static_cast<double>(probeOutput("./zygora_experiment_probe")) / 1024.0;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace zygora {
@@ -79,8 +80,16 @@ struct ExperimentResult {
 // The class 0 .. 9 of a final frequency: the largest i with p >= i/10.
 int frequencyClass(double p);
 
-// Every figure of the result from the frequency curves (layout as in ExperimentResult).
+// Every figure of the result from the frequency curves (layout as in ExperimentResult), with
+// `expectation` as the settings' experimentExpectation, computed beforehand.
 ExperimentResult summarizeExperiment(const ExperimentSettings &settings,
-                                     std::vector<double> frequencies);
+                                     std::vector<double> frequencies,
+                                     std::optional<ExperimentExpectation> expectation);
+
+// The same, computing the expectation.
+inline ExperimentResult summarizeExperiment(const ExperimentSettings &settings,
+                                            std::vector<double> frequencies) {
+    return summarizeExperiment(settings, std::move(frequencies), experimentExpectation(settings));
+}
 
 } // namespace zygora

@@ -115,14 +115,24 @@ std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
     };
 
     int reported = 0;
+    // The expectation can take as long as hundreds of populations; where a second thread is
+    // allowed, one helper computes it beside them first and then helps with them.
+    const bool expectationBeside = control.threadCount > 1;
+    std::optional<ExperimentExpectation> expectation;
     {
         HelperThreads helpers;
-        const int tasks = (total + populationsPerTask - 1) / populationsPerTask;
-        for (int t = 1; t < std::min(control.threadCount, tasks); ++t)
+        const auto simulateRest = [&] {
+            while (simulateNext()) {
+            }
+        };
+        if (expectationBeside)
             helpers.start([&] {
-                while (simulateNext()) {
-                }
+                expectation = experimentExpectation(settings);
+                simulateRest();
             });
+        const int tasks = (total + populationsPerTask - 1) / populationsPerTask;
+        for (int t = expectationBeside ? 2 : 1; t < std::min(control.threadCount, tasks); ++t)
+            helpers.start(simulateRest);
         while (simulateNext())
             if (const int done = finished.load(); control.progress && done > reported)
                 control.progress(reported = done, total);
@@ -131,7 +141,9 @@ std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
         return std::nullopt;
     if (control.progress && reported < total)
         control.progress(total, total);
-    return summarizeExperiment(settings, std::move(frequencies));
+    if (!expectationBeside)
+        expectation = experimentExpectation(settings);
+    return summarizeExperiment(settings, std::move(frequencies), std::move(expectation));
 }
 
 } // namespace zygora

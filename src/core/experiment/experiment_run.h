@@ -11,7 +11,7 @@ namespace zygora {
 
 // How a run is carried out; nothing here changes its result.
 struct ExperimentControl {
-    // Threads that share the populations, the calling one included.
+    // Threads that share the populations and the expectation, the calling one included.
     int threadCount = 1;
     // Looked at before each group of a few populations; once set, the run ends without a
     // result.

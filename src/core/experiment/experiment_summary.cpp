@@ -3,6 +3,7 @@
 #include "core/simulation/frequency_change.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zygora {
 namespace {
@@ -78,7 +79,8 @@ int frequencyClass(double p) {
 }
 
 ExperimentResult summarizeExperiment(const ExperimentSettings &settings,
-                                     std::vector<double> frequencies) {
+                                     std::vector<double> frequencies,
+                                     std::optional<ExperimentExpectation> expectation) {
     ExperimentResult result;
     result.settings = settings;
     result.lastGeneration = lastGeneration(settings);
@@ -110,7 +112,7 @@ ExperimentResult summarizeExperiment(const ExperimentSettings &settings,
                                       settings.populationCount - fixedCounts[g] - lostCounts[g]});
     result.fixationTimes = absorptionTimes(result.populations, PopulationOutcome::Fixed);
     result.lossTimes = absorptionTimes(result.populations, PopulationOutcome::Lost);
-    result.expectation = experimentExpectation(settings);
+    result.expectation = std::move(expectation);
     if (settings.migration > 0.0)
         result.islands = islandExpectation(wrightFisherProcess(settings), settings.migration);
     return result;
