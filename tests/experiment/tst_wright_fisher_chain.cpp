@@ -194,6 +194,19 @@ private slots:
         QCOMPARE(harmonicMeanPopulationSize(process), 40.0);
     }
 
+    // N = 2 with a bottleneck of N = 1 in generation 1, from p0 = 1/2: generation 1 is drawn
+    // from 2 copies, (1/4, 1/2, 1/4) at p = 0, 1/2, 1; generation 2 from 4 copies, from p = 1/2
+    // (1, 4, 6, 4, 1) / 16 at p = 0, 1/4, 1/2, 3/4, 1.
+    void bottleneckChainByHand() {
+        ExperimentSettings settings;
+        settings.values = startValues(2, 0.5, 2);
+        settings.bottleneck = Bottleneck{1, 1, 1};
+        const auto course = experimentExpectation(settings)->course.generations;
+        QVERIFY(sameGeneration(course[1], {0.25, 0.25, 0.5, 0.5, 0.25}, 1e-15));
+        // 2pq: 0.5 (1 - 1/2) (1 - 1/4); mixed: 1/2 (4 + 6 + 4) / 16.
+        QVERIFY(sameGeneration(course[2], {0.28125, 0.28125, 0.4375, 0.5, 0.1875}, 1e-15));
+    }
+
     void bottleneckSetsTheSizesOfItsGenerations() {
         ExperimentSettings settings;
         settings.values.populationSize = 200;
