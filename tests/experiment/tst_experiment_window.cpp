@@ -328,14 +328,15 @@ private slots:
 
         QTest::mouseClick(open.ui.CopyButton, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString::fromStdString(
-                     experimentTables(result, {"\t", std::string(1, decimalSign), {}})));
+                 QString::fromStdString(experimentTables(result, InheritanceMode::DominantRecessive,
+                                                         {"\t", std::string(1, decimalSign), {}})));
 
         chooseFile(folder.filePath("Reihe"));
         QTest::mouseClick(open.ui.CsvButton, Qt::LeftButton);
         QCOMPARE(fileBytes(folder.filePath("Reihe.csv")),
                  QByteArray::fromStdString(experimentTables(
-                     result, {std::string(1, separator), std::string(1, decimalSign), ",;\t"})));
+                     result, InheritanceMode::DominantRecessive,
+                     {std::string(1, separator), std::string(1, decimalSign), ",;\t"})));
 
         // The chart's menu saves what the chart shows, with the experiment as its caption.
         for (const char *entry : {"SaveChartPng", "SaveChartSvg", "SaveChartPdf"}) {

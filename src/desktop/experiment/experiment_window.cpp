@@ -350,14 +350,14 @@ void ExperimentWindow::showOutcome(const ExperimentOutcome &outcome) {
 
 void ExperimentWindow::CopyClick() {
     QGuiApplication::clipboard()->setText(
-        qText(experimentTables(*result_, clipboardFormat(QLocale()))));
+        qText(experimentTables(*result_, mode_, clipboardFormat(QLocale()))));
 }
 
 void ExperimentWindow::SaveCsvClick() {
     if (!result_)
         return;
-    csvSaving_.save(csvFile, [result = result_, format = csvFormat(QLocale())] {
-        return QByteArray::fromStdString(experimentTables(*result, format));
+    csvSaving_.save(csvFile, [result = result_, mode = mode_, format = csvFormat(QLocale())] {
+        return QByteArray::fromStdString(experimentTables(*result, mode, format));
     });
 }
 
