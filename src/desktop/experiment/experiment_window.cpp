@@ -142,6 +142,9 @@ ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mo
     setRunning(false);
     StartButton->setFocus();
     new WindowZoom(*this);
+    // Opens as large as its contents ask, not at the two thirds of a small screen that Qt
+    // allows a growing window; placing it keeps it on the screen.
+    resize(sizeHint());
 }
 
 ExperimentWindow::~ExperimentWindow() = default;
