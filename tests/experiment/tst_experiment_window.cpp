@@ -263,13 +263,18 @@ private slots:
         QVERIFY(Shown(second.ui).figures != once.figures);
     }
 
+    // Seeds of six digits at most, to be read out to a class: two runs share one about once in
+    // a million, so a third run may be needed to see a new one.
     void withoutSeedEachRunIsNewAndNamesItsSeed() {
         OpenExperimentWindow open;
         QVERIFY(open.ui.runAndWait());
         const QString heading = open.ui.Heading->text();
         QVERIFY(open.ui.runAndWait());
+        if (open.ui.Heading->text() == heading)
+            QVERIFY(open.ui.runAndWait());
         QVERIFY(open.ui.Heading->text() != heading);
         const QString seed = open.ui.Heading->text().section(' ', -1);
+        QVERIFY2(seed.size() <= 6 && seed.toULongLong() >= 1, qPrintable(seed));
         QVERIFY(open.ui.figures() ==
                 resultFigures(engineResult(smallRun(), 20, ExperimentModel::WrightFisher,
                                            seed.toULongLong())));
