@@ -1,14 +1,19 @@
 #include "core/experiment/experiment_export.h"
 #include "core/experiment/experiment_run.h"
+#include "core/experiment/experiment_texts.h"
 #include "spreadsheet_fields.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QtTest>
+
+#include <tuple>
 
 using namespace zygora;
 
 Q_DECLARE_METATYPE(ExperimentModel)
+Q_DECLARE_METATYPE(InheritanceMode)
 
 namespace {
 
@@ -37,23 +42,29 @@ class ExperimentExportTest : public QObject {
 private slots:
     void tablesReadBackAsTheResult_data() {
         QTest::addColumn<ExperimentModel>("model");
+        QTest::addColumn<InheritanceMode>("mode");
         QTest::addColumn<char>("decimalSign");
         QTest::addColumn<char>("separator");
         QTest::addColumn<QString>("alsoSplitAt");
         QTest::addColumn<QLocale>("locale");
         const QLocale german(QLocale::German, QLocale::Germany);
         const QString csvSplits(",;\t");
-        for (const auto &[name, model] :
-             {std::pair{"Wright-Fisher", ExperimentModel::WrightFisher},
-              std::pair{"main window's model", ExperimentModel::MainWindow}}) {
-            QTest::addRow("%s, German CSV", name) << model << ',' << ';' << csvSplits << german;
-            QTest::addRow("%s, C CSV", name) << model << '.' << ',' << csvSplits << QLocale::c();
+        for (const auto &[name, model, mode] :
+             {std::tuple{"Wright-Fisher", ExperimentModel::WrightFisher,
+                         InheritanceMode::DominantRecessive},
+              std::tuple{"main window's model", ExperimentModel::MainWindow,
+                         InheritanceMode::Intermediate}}) {
+            QTest::addRow("%s, German CSV", name)
+                << model << mode << ',' << ';' << csvSplits << german;
+            QTest::addRow("%s, C CSV", name)
+                << model << mode << '.' << ',' << csvSplits << QLocale::c();
             QTest::addRow("%s, German text with tabs", name)
-                << model << ',' << '\t' << QString() << german;
+                << model << mode << ',' << '\t' << QString() << german;
         }
     }
     void tablesReadBackAsTheResult() {
         QFETCH(ExperimentModel, model);
+        QFETCH(InheritanceMode, mode);
         QFETCH(char, decimalSign);
         QFETCH(char, separator);
         QFETCH(QString, alsoSplitAt);
@@ -61,20 +72,32 @@ private slots:
         const ExperimentResult result = smallPopulations(model);
         QVERIFY(result.finalGeneration().fixedCount > 0 || result.finalGeneration().lostCount > 0);
 
-        const QString text = QString::fromStdString(
-            experimentTables(result, {std::string(1, separator), std::string(1, decimalSign),
-                                      alsoSplitAt.toStdString()}));
+        const QString text = QString::fromStdString(experimentTables(
+            result, mode,
+            {std::string(1, separator), std::string(1, decimalSign), alsoSplitAt.toStdString()}));
         QVERIFY(text.endsWith('\n'));
         const QStringList lines = text.chopped(1).split('\n');
         const auto generations = static_cast<qsizetype>(result.generations.size());
         const auto populations = static_cast<qsizetype>(result.populations.size());
-        QCOMPARE(lines.size(), 1 + generations + 1 + 1 + populations);
+        QCOMPARE(lines.size(), 3 + 1 + generations + 1 + 1 + populations);
         const QString sep(separator);
-        QCOMPARE(lines[0], QStringList({"Generation", "Mittleres p", "Mittleres 2pq",
+
+        // What was run and its start values, each one text cell wherever a spreadsheet splits.
+        const QString whatWasRun[] = {
+            "Versuchsreihe: " + QString::fromStdString(experimentHeading(result)),
+            "Startwerte: " +
+                QString::fromStdString(startValueSummary(result.settings.values, mode))};
+        for (int i = 0; i < 2; ++i)
+            for (const QChar splitAt : sep + alsoSplitAt)
+                QCOMPARE(delimitedFields(lines[i], splitAt), QStringList{whatWasRun[i]});
+        QCOMPARE(lines[2], QString());
+
+        const QStringList table = lines.mid(3);
+        QCOMPARE(table[0], QStringList({"Generation", "Mittleres p", "Mittleres 2pq",
                                         "Anzahl fixiert", "Anzahl verloren"})
                                .join(sep));
-        QCOMPARE(lines[1 + generations], QString());
-        QCOMPARE(lines[2 + generations], QStringList({"Population", "p am Ende", "Ausgang",
+        QCOMPARE(table[1 + generations], QString());
+        QCOMPARE(table[2 + generations], QStringList({"Population", "p am Ende", "Ausgang",
                                                       "Fixiert oder verloren ab Generation"})
                                              .join(sep));
 
@@ -85,7 +108,7 @@ private slots:
             return ok && near && field.size() - field.indexOf(QChar(decimalSign)) == 1 + 6;
         };
         for (qsizetype g = 0; g < generations; ++g) {
-            const QStringList fields = delimitedFields(lines[1 + g], sep[0]);
+            const QStringList fields = delimitedFields(table[1 + g], sep[0]);
             const GenerationSummary &summary = result.generations[static_cast<std::size_t>(g)];
             QCOMPARE(fields.size(), 5);
             QCOMPARE(fields[0], QString::number(g));
@@ -95,7 +118,7 @@ private slots:
             QCOMPARE(fields[4], QString::number(summary.lostCount));
         }
         for (qsizetype i = 0; i < populations; ++i) {
-            const QStringList fields = delimitedFields(lines[3 + generations + i], sep[0]);
+            const QStringList fields = delimitedFields(table[3 + generations + i], sep[0]);
             const PopulationEnd &end = result.populations[static_cast<std::size_t>(i)];
             QCOMPARE(fields.size(), 4);
             QCOMPARE(fields[0], QString::number(i + 1));
@@ -117,10 +140,14 @@ private slots:
         QVERIFY(!fixationIndex(result.finalGeneration())); // all fixed or all lost by then
         const QLocale german(QLocale::German, QLocale::Germany);
         const QStringList lines =
-            QString::fromStdString(experimentTables(result, {";", ",", ",;\t"})).split('\n');
-        QVERIFY(lines[0].endsWith(";F_ST"));
+            QString::fromStdString(
+                experimentTables(result, InheritanceMode::DominantRecessive, {";", ",", ",;\t"}))
+                .split('\n');
+        const qsizetype header = lines.indexOf(QRegularExpression("^Generation;.*"));
+        QVERIFY(lines[header].endsWith(";F_ST"));
         for (std::size_t g = 0; g < result.generations.size(); ++g) {
-            const QStringList fields = delimitedFields(lines[static_cast<qsizetype>(g) + 1], ';');
+            const QStringList fields =
+                delimitedFields(lines[header + 1 + static_cast<qsizetype>(g)], ';');
             QCOMPARE(fields.size(), 6);
             const auto f = fixationIndex(result.generations[g]);
             if (!f) {

@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -349,15 +350,37 @@ private slots:
         QVERIFY(run(settings, 2).frequencies != single.frequencies);
     }
 
+    // Fresh seeds come from six digits, so two runs share one about once in a million: of
+    // three runs, two differ.
     void withoutSeedEachRunIsNewAndNamesItsSeed() {
         ExperimentSettings settings = experiment(ExperimentModel::WrightFisher, 8, 500, 0.5, 60, 0);
         settings.seed.reset();
-        const ExperimentResult first = run(settings);
-        const ExperimentResult second = run(settings);
-        QVERIFY(first.settings.seed && second.settings.seed);
-        QVERIFY(*first.settings.seed != *second.settings.seed);
-        QVERIFY(first.frequencies != second.frequencies);
+        const std::vector<ExperimentResult> runs{run(settings), run(settings), run(settings)};
+        for (const ExperimentResult &result : runs) {
+            QVERIFY(result.settings.seed);
+            QVERIFY(*result.settings.seed >= 1 && *result.settings.seed <= 999'999);
+        }
+        const ExperimentResult &first = runs[0];
+        const auto other = std::ranges::find_if(runs, [&](const ExperimentResult &result) {
+            return result.settings.seed != first.settings.seed;
+        });
+        QVERIFY(other != runs.end());
+        QVERIFY(other->frequencies != first.frequencies);
         QVERIFY(run(first.settings, 1).frequencies == first.frequencies);
+    }
+
+    // Six digits at most, to be read out to a class, yet spread over all of them.
+    void freshSeedsHaveAtMostSixDigits() {
+        std::uint64_t smallest = std::numeric_limits<std::uint64_t>::max();
+        std::uint64_t largest = 0;
+        for (int i = 0; i < 10'000; ++i) {
+            const std::uint64_t seed = freshSeed();
+            smallest = std::min(smallest, seed);
+            largest = std::max(largest, seed);
+        }
+        QVERIFY2(smallest >= 1 && largest <= 999'999,
+                 qPrintable(QString("%1 .. %2").arg(smallest).arg(largest)));
+        QVERIFY(smallest < 10'000 && largest > 990'000);
     }
 
     // Computed once; gcc and clang, on any machine, must give these same numbers.

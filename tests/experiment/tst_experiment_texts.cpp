@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -230,6 +232,40 @@ private slots:
         QCOMPARE(note, "Für das Modell des Hauptfensters gibt es keine Theorie zum Vergleich. In "
                        "dieser Versuchsreihe " +
                            ending);
+    }
+
+    // With every fitness at 0 % nobody would survive selection, which the main window's model
+    // passes over: the note says so, and from which generation on.
+    void mainWindowNoteSaysWhenNothingWouldSurvive_data() {
+        QTest::addColumn<int>("fitnessBB");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<QString>("note");
+        const QString nobody = "Alle drei Genotypen haben die Fitness 0 %: ab Generation %1 "
+                               "würde kein Individuum überleben, keine Population könnte "
+                               "bestehen. ";
+        const QString counts = "Für das Modell des Hauptfensters gibt es keine Theorie zum "
+                               "Vergleich. In dieser Versuchsreihe ging A öfter verloren, als es "
+                               "fixiert wurde (2 zu 1).";
+        const QString passedOver = "Das Modell des Hauptfensters rechnet dann einfach ohne "
+                                   "Selektion weiter.";
+        QTest::newRow("selection from the start") << 0 << 0 << nobody.arg(1) + passedOver;
+        QTest::newRow("selection in the last generation") << 0 << 2 << nobody.arg(3) + passedOver;
+        QTest::newRow("selection after the last generation") << 0 << 3 << nobody.arg(4) + counts;
+        QTest::newRow("largest selection start")
+            << 0 << std::numeric_limits<std::int32_t>::max() << nobody.arg("2147483648") + counts;
+        QTest::newRow("one genotype survives") << 1 << 0 << counts;
+    }
+    void mainWindowNoteSaysWhenNothingWouldSurvive() {
+        QFETCH(int, fitnessBB);
+        QFETCH(int, selectionStart);
+        QFETCH(QString, note);
+        StartValues values = neutralValues();
+        values.fitnessAA = 0;
+        values.fitnessAB = 0;
+        values.fitnessBB = fitnessBB;
+        values.selectionStart = selectionStart;
+        const ExperimentResult result = fourPopulations(ExperimentModel::MainWindow, values);
+        QCOMPARE(QString::fromStdString(theoryNote(result)), note);
     }
 };
 

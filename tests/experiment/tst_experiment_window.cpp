@@ -9,6 +9,7 @@
 #include "mainwindow/main_window_driver.h"
 #include "right_click.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDoubleSpinBox>
@@ -129,6 +130,41 @@ ExperimentResult engineResult(const StartValues &values, int populations, Experi
 
 void chooseFile(const QString &path) {
     answerNextModal([path](QWidget *dialog) { typeFileName(dialog, path); });
+}
+
+// The parts of the window whose text does not show whole at its present size, or that stand
+// outside it.
+QStringList cutParts(const QWidget &window) {
+    QStringList cut;
+    for (const QWidget *part : window.findChildren<QWidget *>()) {
+        if (!part->isVisible() || part->window() != &window)
+            continue;
+        const QString name =
+            part->objectName().isEmpty() ? part->metaObject()->className() : part->objectName();
+        if (!window.rect().contains(QRect(part->mapTo(&window, QPoint()), part->size())))
+            cut << name + " stands outside the window";
+        const auto *label = qobject_cast<const QLabel *>(part);
+        const auto *button = qobject_cast<const QAbstractButton *>(part);
+        if (label && !label->text().isEmpty()) {
+            const QSize needed = label->wordWrap() ? QSize(0, label->heightForWidth(label->width()))
+                                                   : label->minimumSizeHint();
+            if (needed.width() > label->width() || needed.height() > label->height())
+                cut << QString("%1 \"%2\" needs %3 x %4 px")
+                           .arg(name, label->text())
+                           .arg(needed.width())
+                           .arg(needed.height());
+        } else if (button && button->sizeHint().width() > button->width()) {
+            cut << QString("%1 \"%2\" needs %3 px")
+                       .arg(name, button->text())
+                       .arg(button->sizeHint().width());
+        }
+    }
+    return cut;
+}
+
+// The size of the window's own texts, as the zoom sets it.
+int textPixels(const ExperimentUi &ui) {
+    return ui.Summary->font().pixelSize();
 }
 
 } // namespace
@@ -281,13 +317,18 @@ private slots:
         QVERIFY(ui.TheoryNote->text().contains("N_e = "));
     }
 
+    // Seeds of six digits at most, to be read out to a class: two runs share one about once in
+    // a million, so a third run may be needed to see a new one.
     void withoutSeedEachRunIsNewAndNamesItsSeed() {
         OpenExperimentWindow open;
         QVERIFY(open.ui.runAndWait());
         const QString heading = open.ui.Heading->text();
         QVERIFY(open.ui.runAndWait());
+        if (open.ui.Heading->text() == heading)
+            QVERIFY(open.ui.runAndWait());
         QVERIFY(open.ui.Heading->text() != heading);
         const QString seed = open.ui.Heading->text().section(' ', -1);
+        QVERIFY2(seed.size() <= 6 && seed.toULongLong() >= 1, qPrintable(seed));
         QVERIFY(open.ui.figures() ==
                 resultFigures(engineResult(smallRun(), 20, ExperimentModel::WrightFisher,
                                            seed.toULongLong())));
@@ -349,6 +390,96 @@ private slots:
         QVERIFY(open.ui.StartButton->isEnabled() || !running);
     }
 
+    // Made as large as a projector's screen, the chart and the histogram grow with the window,
+    // drawn anew at their size.
+    void picturesGrowWithTheWindow() {
+        OpenExperimentWindow open;
+        QVERIFY(QTest::qWaitForWindowExposed(&open.window));
+        QVERIFY(open.window.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QTest::keyClicks(open.ui.Seed, "2024");
+        QVERIFY(open.ui.runAndWait());
+        const QSize chartBefore = open.ui.Chart->size();
+        const QSize histogramBefore = open.ui.Histogram->size();
+
+        open.window.resize(1600, 1100);
+        QTRY_VERIFY(open.ui.Chart->width() > chartBefore.width() + 200);
+        QVERIFY(open.ui.Chart->height() > chartBefore.height() + 200);
+        QVERIFY(open.ui.Histogram->width() > histogramBefore.width());
+        QVERIFY(open.ui.Histogram->height() > histogramBefore.height());
+
+        const ExperimentResult expected =
+            engineResult(smallRun(), 20, ExperimentModel::WrightFisher, 2024);
+        QtCanvas chart(open.ui.Chart->size());
+        drawExperimentChart(chart, expected, ChartStyle{}, chart.image().width(),
+                            chart.image().height());
+        QCOMPARE(open.ui.chart(), chart.image().convertToFormat(QImage::Format_RGB32));
+        QtCanvas histogram(open.ui.Histogram->size());
+        drawFinalFrequencyHistogram(histogram, expected, ChartStyle{}, histogram.image().width(),
+                                    histogram.image().height());
+        QCOMPARE(open.ui.Histogram->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 histogram.image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // Ctrl++ (or Ctrl+=) and Ctrl+- step the texts between 100 % and 250 %, Ctrl+0 sets them
+    // back; the bold texts grow alike.
+    void zoomKeysScaleTheTexts_data() {
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<int>("percent");
+        const QKeyCombination in(Qt::ControlModifier, Qt::Key_Plus);
+        const QKeyCombination equal(Qt::ControlModifier, Qt::Key_Equal);
+        const QKeyCombination out(Qt::ControlModifier, Qt::Key_Minus);
+        const QKeyCombination reset(Qt::ControlModifier, Qt::Key_0);
+        QTest::newRow("Ctrl++") << QList{in} << 125;
+        QTest::newRow("Ctrl+=") << QList{equal} << 125;
+        QTest::newRow("twice larger, once smaller") << QList{in, equal, out} << 125;
+        QTest::newRow("no larger than 250 %") << QList<QKeyCombination>(8, in) << 250;
+        QTest::newRow("no smaller than 100 %") << QList{in, out, out} << 100;
+        QTest::newRow("Ctrl+0 sets 100 %") << QList{in, in, in, reset} << 100;
+    }
+    void zoomKeysScaleTheTexts() {
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(int, percent);
+        OpenExperimentWindow open;
+        open.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&open.window));
+        const int summary = textPixels(open.ui);
+        const int heading = open.ui.Heading->font().pixelSize();
+        QVERIFY(summary > 0 && heading > 0);
+        for (const QKeyCombination key : keys)
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        QCOMPARE(textPixels(open.ui), qRound(summary * percent / 100.0));
+        QCOMPARE(open.ui.Heading->font().pixelSize(), qRound(heading * percent / 100.0));
+        QVERIFY(open.ui.Heading->font().bold());
+    }
+
+    // On a screen of 1024 x 768 with a 40-pixel panel, less the window's title bar, every text
+    // of the window shows whole, the results and the longest notes included.
+    void everyTextFitsOnASmallScreen_data() {
+        QTest::addColumn<bool>("mainWindowModel");
+        QTest::newRow("Wright-Fisher") << false;
+        QTest::newRow("main window's model, nothing survives") << true;
+    }
+    void everyTextFitsOnASmallScreen() {
+        QFETCH(bool, mainWindowModel);
+        StartValues values = smallRun();
+        if (mainWindowModel)
+            values.fitnessAA = values.fitnessAB = values.fitnessBB = 0;
+        else
+            values.fitnessBB = 80; // the longer note, with the chance of fixation by selection
+        OpenExperimentWindow open(values);
+        QVERIFY(QTest::qWaitForWindowExposed(&open.window));
+        if (mainWindowModel)
+            open.ui.ModelMainWindow->setChecked(true);
+        QVERIFY(open.ui.runAndWait());
+        QVERIFY(open.ui.TheoryNote->isVisible());
+
+        const QSize smallScreen(1024, 768 - 40 - 30);
+        open.window.resize(smallScreen);
+        QCOMPARE(open.window.size(), smallScreen);
+        const QStringList cut = cutParts(open.window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    }
+
     void seedFieldTakesOnlyASeed() {
         OpenExperimentWindow open;
         QTest::keyClicks(open.ui.Seed, "12a 3-");
@@ -382,14 +513,15 @@ private slots:
 
         QTest::mouseClick(open.ui.CopyButton, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString::fromStdString(
-                     experimentTables(result, {"\t", std::string(1, decimalSign), {}})));
+                 QString::fromStdString(experimentTables(result, InheritanceMode::DominantRecessive,
+                                                         {"\t", std::string(1, decimalSign), {}})));
 
         chooseFile(folder.filePath("Reihe"));
         QTest::mouseClick(open.ui.CsvButton, Qt::LeftButton);
         QCOMPARE(fileBytes(folder.filePath("Reihe.csv")),
                  QByteArray::fromStdString(experimentTables(
-                     result, {std::string(1, separator), std::string(1, decimalSign), ",;\t"})));
+                     result, InheritanceMode::DominantRecessive,
+                     {std::string(1, separator), std::string(1, decimalSign), ",;\t"})));
 
         // The chart's menu saves what the chart shows, with the experiment as its caption.
         for (const char *entry : {"SaveChartPng", "SaveChartSvg", "SaveChartPdf"}) {

@@ -3,6 +3,7 @@
 // file's separator alone, and every value has to arrive as one number in a cell of its own.
 #include "core/experiment/experiment_export.h"
 #include "core/experiment/experiment_run.h"
+#include "core/experiment/experiment_texts.h"
 #include "core/export/table_text.h"
 #include "core/simulation/generation_step.h"
 #include "desktop/export/spreadsheet_format.h"
@@ -142,9 +143,14 @@ Rows genotypeRows(const RunState &run) {
     return rows;
 }
 
-Rows experimentRows(const ExperimentResult &result) {
-    Rows rows{{text("Generation"), text("Mittleres p"), text("Mittleres 2pq"),
-               text("Anzahl fixiert"), text("Anzahl verloren")}};
+// What was run and its start values, a text cell each, then the tables.
+Rows experimentRows(const ExperimentResult &result, InheritanceMode mode) {
+    Rows rows{{text("Versuchsreihe: " + QString::fromStdString(experimentHeading(result)))},
+              {text("Startwerte: " +
+                    QString::fromStdString(startValueSummary(result.settings.values, mode)))},
+              {}};
+    rows.append({text("Generation"), text("Mittleres p"), text("Mittleres 2pq"),
+                 text("Anzahl fixiert"), text("Anzahl verloren")});
     for (std::size_t g = 0; g < result.generations.size(); ++g) {
         const GenerationSummary &summary = result.generations[g];
         rows.append({number(static_cast<double>(g)), number(summary.meanFrequency),
@@ -223,7 +229,8 @@ private slots:
              spreadsheetText(TableKind::Genotype, genotypeRun.history, maxGenerations,
                              genotypeRun.mode, format),
              genotypeRows(genotypeRun)},
-            {"Versuchsreihe", experimentTables(result, format), experimentRows(result)},
+            {"Versuchsreihe", experimentTables(result, InheritanceMode::DominantRecessive, format),
+             experimentRows(result, InheritanceMode::DominantRecessive)},
         };
 
         QTemporaryDir folder;

@@ -259,8 +259,8 @@ private slots:
         });
         form->findChild<QAction *>("Versuchsreihe1")->trigger();
         QCOMPARE(nameless, QStringList());
-        QVERIFY2(chartDescription.startsWith("20 Populationen, Wright-Fisher, Startwert des "
-                                             "Zufalls 7. Fixiert: 0 (0.0 %)"),
+        QVERIFY2(chartDescription.startsWith("20 Populationen, Wright-Fisher, 50 Generationen, "
+                                             "Startwert des Zufalls 7. Fixiert: 0 (0.0 %)"),
                  qPrintable(chartDescription));
     }
 

@@ -1,5 +1,6 @@
 #include "core/experiment/experiment_export.h"
 
+#include "core/experiment/experiment_texts.h"
 #include "core/text/delimited_text.h"
 #include "core/text/number_text.h"
 
@@ -55,8 +56,12 @@ TableCells populationTable(const ExperimentResult &result, std::string_view deci
 
 } // namespace
 
-std::string experimentTables(const ExperimentResult &result, const SpreadsheetFormat &format) {
-    return delimitedText(generationTable(result, format.decimalSign), format) + '\n' +
+std::string experimentTables(const ExperimentResult &result, InheritanceMode mode,
+                             const SpreadsheetFormat &format) {
+    const TableCells whatWasRun{{"Versuchsreihe: " + experimentHeading(result)},
+                                {"Startwerte: " + startValueSummary(result.settings.values, mode)}};
+    return delimitedText(whatWasRun, format) + '\n' +
+           delimitedText(generationTable(result, format.decimalSign), format) + '\n' +
            delimitedText(populationTable(result, format.decimalSign), format);
 }
 

@@ -69,7 +69,7 @@ std::string effectiveSizeNote(const ExperimentResult &result) {
 }
 
 // Without a theory, what the populations on screen did.
-std::string mainWindowNote(const GenerationSummary &last) {
+std::string countsNote(const GenerationSummary &last) {
     const std::string note = "Für das Modell des Hauptfensters gibt es keine Theorie zum "
                              "Vergleich. In dieser Versuchsreihe ";
     const int fixed = last.fixedCount;
@@ -83,6 +83,27 @@ std::string mainWindowNote(const GenerationSummary &last) {
     if (fixed == 0)
         return note + "wurde A in keiner Population fixiert oder verloren.";
     return note + "wurde A gleich oft fixiert wie verloren (je " + std::to_string(fixed) + ").";
+}
+
+bool noGenotypeSurvives(const StartValues &values) {
+    return values.fitnessAA == 0 && values.fitnessAB == 0 && values.fitnessBB == 0;
+}
+
+// The main window's model keeps p as it is where nobody survives selection; the note says that
+// no population would live on, and from when.
+std::string mainWindowNote(const ExperimentResult &result) {
+    const StartValues &values = result.settings.values;
+    if (!noGenotypeSurvives(values))
+        return countsNote(result.finalGeneration());
+    const std::int64_t firstSelected = std::int64_t{values.selectionStart} + 1;
+    const std::string nobodySurvives =
+        "Alle drei Genotypen haben die Fitness 0 %: ab Generation " +
+        std::to_string(firstSelected) +
+        " würde kein Individuum überleben, keine Population könnte bestehen. ";
+    if (firstSelected <= result.lastGeneration)
+        return nobodySurvives + "Das Modell des Hauptfensters rechnet dann einfach ohne "
+                                "Selektion weiter.";
+    return nobodySurvives + countsNote(result.finalGeneration());
 }
 
 } // namespace
@@ -177,7 +198,7 @@ std::string theoryNote(const ExperimentResult &result) {
     if (result.islands)
         return islandNote(result) + effectiveSize;
     if (!result.expectation)
-        return mainWindowNote(result.finalGeneration());
+        return mainWindowNote(result);
     const ExperimentExpectation &expectation = *result.expectation;
     std::string note = "Erwartet: der Mittelwert über unendlich viele Populationen mit denselben "
                        "Startwerten, in Generation " +

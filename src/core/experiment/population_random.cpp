@@ -25,7 +25,7 @@ int PopulationRandom::digit() {
 
 std::uint64_t freshSeed() {
     std::random_device device;
-    return (std::uint64_t{device()} << 32) ^ device();
+    return std::uniform_int_distribution<std::uint64_t>(1, largestFreshSeed)(device);
 }
 
 } // namespace zygora

@@ -25,7 +25,11 @@ private:
     std::mt19937_64 engine_;
 };
 
-// A seed for a run that nobody asked to repeat.
+// Seeds the program picks itself have at most six digits, so that a teacher can read one out to
+// the class; a typed seed may be any 64-bit number.
+inline constexpr std::uint64_t largestFreshSeed = 999'999;
+
+// A seed for a run that nobody asked to repeat: 1 .. largestFreshSeed.
 std::uint64_t freshSeed();
 
 } // namespace zygora

@@ -12,19 +12,24 @@ namespace zygora {
 namespace {
 
 ExperimentOutcome drawnOutcome(ExperimentResult result, const ExperimentPictureSetup &setup) {
-    ExperimentOutcome outcome{std::make_shared<const ExperimentResult>(std::move(result)), {}, {}};
-    QtCanvas chart(setup.chartSize);
-    drawExperimentChart(chart, *outcome.result, setup.style, setup.chartSize.width(),
-                        setup.chartSize.height());
-    outcome.chart = chart.image();
-    QtCanvas histogram(setup.histogramSize);
-    drawFinalFrequencyHistogram(histogram, *outcome.result, setup.style,
-                                setup.histogramSize.width(), setup.histogramSize.height());
-    outcome.histogram = histogram.image();
-    return outcome;
+    auto shared = std::make_shared<const ExperimentResult>(std::move(result));
+    return {shared, experimentChartPicture(*shared, setup.style, setup.chartSize),
+            finalFrequencyPicture(*shared, setup.style, setup.histogramSize)};
 }
 
 } // namespace
+
+QImage experimentChartPicture(const ExperimentResult &result, const ChartStyle &style, QSize size) {
+    QtCanvas canvas(size);
+    drawExperimentChart(canvas, result, style, size.width(), size.height());
+    return canvas.image();
+}
+
+QImage finalFrequencyPicture(const ExperimentResult &result, const ChartStyle &style, QSize size) {
+    QtCanvas canvas(size);
+    drawFinalFrequencyHistogram(canvas, result, style, size.width(), size.height());
+    return canvas.image();
+}
 
 ExperimentTask::ExperimentTask(const ExperimentSettings &settings,
                                const ExperimentPictureSetup &pictures) {

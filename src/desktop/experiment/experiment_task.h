@@ -29,6 +29,10 @@ struct ExperimentOutcome {
     QImage histogram;
 };
 
+// The experiment's chart, and its histogram of final frequencies, as pictures of `size`.
+QImage experimentChartPicture(const ExperimentResult &result, const ChartStyle &style, QSize size);
+QImage finalFrequencyPicture(const ExperimentResult &result, const ChartStyle &style, QSize size);
+
 // One experiment run, and its pictures drawn, on threads of its own (drawing a thousand curves
 // takes a while too), reporting back in the thread that created the task. Destroying the task
 // cancels a run still going and waits for its threads; nothing is reported after that.

@@ -6,6 +6,8 @@
 #include "core/export/chart_caption.h"
 #include "desktop/canvas/qt_canvas.h"
 #include "desktop/experiment/experiment_task.h"
+#include "desktop/experiment/fitted_picture.h"
+#include "desktop/experiment/window_zoom.h"
 #include "desktop/export/spreadsheet_format.h"
 #include "desktop/widgets/accessible_description.h"
 #include "desktop/widgets/button_pictures.h"
@@ -36,8 +38,11 @@ namespace zygora {
 
 namespace {
 
+// The pictures' sizes as the window opens, and the least they shrink to.
 const QSize chartSize(580, 390);
+const QSize smallestChart(400, 260);
 const QSize histogramSize(340, 130);
+const QSize smallestHistogram(240, 100);
 // Exports suggest this name, with their file type's suffix.
 const QString suggestedFile = QStringLiteral("Versuchsreihe");
 const ExportFileType csvFile{QStringLiteral("SaveCsvDialog"), QStringLiteral("CSV-Dateien (*.csv)"),
@@ -108,8 +113,8 @@ QImage emptyPicture(const ChartStyle &style, QSize size, std::string_view prompt
 
 ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mode,
                                    const ChartStyle &style, ExportFolder &folder, QWidget *parent)
-    : QDialog(parent, Qt::Tool), values_(values), mode_(mode), style_(style),
-      csvSaving_(this, folder, [] { return suggestedFile; }),
+    : QDialog(parent, Qt::Tool | Qt::WindowMaximizeButtonHint), values_(values), mode_(mode),
+      style_(style), csvSaving_(this, folder, [] { return suggestedFile; }),
       chartExport_(
           this, folder, [] { return suggestedFile; }, [this] { return chartDocument(); }) {
     setObjectName("Versuchsreihe");
@@ -117,15 +122,18 @@ ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mo
     setFont(dialogFont("MS Sans Serif", 12));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto *summaryCaption =
         new QLabel("Startwerte aus dem Hauptfenster (dort mit F10 zu ändern):", this);
     summaryCaption->setFont(dialogFont("MS Sans Serif", 12, true));
     layout->addWidget(summaryCaption);
     Summary = wrappedLabel("Summary", qText(startValueSummary(values, mode)), this);
     layout->addWidget(Summary);
-    layout->addLayout(createSettings());
-    layout->addLayout(createResults());
+    // The settings keep the size they ask for; a larger window gives its room to the results.
+    auto *settingsRow = new QHBoxLayout;
+    settingsRow->addLayout(createSettings());
+    settingsRow->addStretch();
+    layout->addLayout(settingsRow);
+    layout->addLayout(createResults(), 1);
 
     connect(StartButton, &QPushButton::clicked, this, &ExperimentWindow::StartClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -135,6 +143,10 @@ ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mo
     connect(ChartButton, &QPushButton::clicked, this, &ExperimentWindow::ChartClick);
     setRunning(false);
     StartButton->setFocus();
+    new WindowZoom(*this);
+    // Opens as large as its contents ask, not at the two thirds of a small screen that Qt
+    // allows a growing window; placing it keeps it on the screen.
+    resize(sizeHint());
 }
 
 ExperimentWindow::~ExperimentWindow() = default;
@@ -270,15 +282,15 @@ void ExperimentWindow::showModelLimits() {
 }
 
 QLayout *ExperimentWindow::createResults() {
-    Chart = new QLabel(this);
+    Chart = new FittedPicture(chartSize, smallestChart, this);
     Chart->setObjectName("Chart");
-    Chart->setFixedSize(chartSize);
     Chart->setAccessibleName("Schaubild der Versuchsreihe");
     Chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { createChartMenu()->popup(Chart->mapToGlobal(at)); });
-    Chart->setPixmap(
-        QPixmap::fromImage(emptyPicture(style_, chartSize, "Start berechnet die Versuchsreihe.")));
+    Chart->setDrawing([style = style_](QSize size) {
+        return emptyPicture(style, size, "Start berechnet die Versuchsreihe.");
+    });
 
     auto *column = new QVBoxLayout;
     Heading = wrappedLabel("Heading", "Noch keine Versuchsreihe berechnet.", this);
@@ -299,12 +311,10 @@ QLayout *ExperimentWindow::createResults() {
         figures->addWidget(labels.expected, row, 2);
     }
     column->addLayout(figures);
-    column->addStretch();
-    Histogram = new QLabel(this);
+    Histogram = new FittedPicture(histogramSize, smallestHistogram, this);
     Histogram->setObjectName("Histogram");
-    Histogram->setFixedSize(histogramSize);
     Histogram->setAccessibleName("Endwerte von p: Anzahl der Populationen");
-    Histogram->setPixmap(QPixmap::fromImage(emptyPicture(style_, histogramSize)));
+    Histogram->setDrawing([style = style_](QSize size) { return emptyPicture(style, size); });
     column->addWidget(Histogram);
 
     auto *exports = new QHBoxLayout;
@@ -322,13 +332,12 @@ QLayout *ExperimentWindow::createResults() {
     chartColumn->addWidget(Chart);
     TheoryNote = figureLabel("TheoryNote", this);
     TheoryNote->setWordWrap(true);
-    TheoryNote->setFixedWidth(chartSize.width());
     chartColumn->addWidget(TheoryNote);
-    chartColumn->addStretch();
 
+    // The chart takes the larger share of a wider window.
     auto *row = new QHBoxLayout;
-    row->addLayout(chartColumn);
-    row->addLayout(column);
+    row->addLayout(chartColumn, 2);
+    row->addLayout(column, 1);
     return row;
 }
 
@@ -372,7 +381,7 @@ void ExperimentWindow::StartClick() {
     Progress->setRange(0, settings.populationCount);
     Progress->setValue(0);
     task_ = std::make_unique<ExperimentTask>(
-        settings, ExperimentPictureSetup{style_, chartSize, histogramSize});
+        settings, ExperimentPictureSetup{style_, Chart->size(), Histogram->size()});
     connect(task_.get(), &ExperimentTask::progressed, this, &ExperimentWindow::showProgress);
     connect(task_.get(), &ExperimentTask::finished, this, &ExperimentWindow::showOutcome);
     setRunning(true);
@@ -407,10 +416,13 @@ void ExperimentWindow::showProgress(int finished, int total) {
 void ExperimentWindow::showOutcome(const ExperimentOutcome &outcome) {
     task_.release()->deleteLater(); // its threads have ended; it is still reporting
     result_ = outcome.result;
-    chartPicture_ = outcome.chart;
     const ExperimentResult &shown = *result_;
-    Chart->setPixmap(QPixmap::fromImage(chartPicture_));
-    Histogram->setPixmap(QPixmap::fromImage(outcome.histogram));
+    Chart->setDrawing([result = result_, style = style_](
+                          QSize size) { return experimentChartPicture(*result, style, size); },
+                      outcome.chart);
+    Histogram->setDrawing([result = result_, style = style_](
+                              QSize size) { return finalFrequencyPicture(*result, style, size); },
+                          outcome.histogram);
     Heading->setText(qText(experimentHeading(shown)));
     setAccessibleDescriptionAndNotify(*Chart, qText(experimentChartDescription(shown)));
     setAccessibleDescriptionAndNotify(*Histogram, qText(finalFrequencyHistogramDescription(shown)));
@@ -427,14 +439,14 @@ void ExperimentWindow::showOutcome(const ExperimentOutcome &outcome) {
 
 void ExperimentWindow::CopyClick() {
     QGuiApplication::clipboard()->setText(
-        qText(experimentTables(*result_, clipboardFormat(QLocale()))));
+        qText(experimentTables(*result_, mode_, clipboardFormat(QLocale()))));
 }
 
 void ExperimentWindow::SaveCsvClick() {
     if (!result_)
         return;
-    csvSaving_.save(csvFile, [result = result_, format = csvFormat(QLocale())] {
-        return QByteArray::fromStdString(experimentTables(*result, format));
+    csvSaving_.save(csvFile, [result = result_, mode = mode_, format = csvFormat(QLocale())] {
+        return QByteArray::fromStdString(experimentTables(*result, mode, format));
     });
 }
 
@@ -455,10 +467,11 @@ std::optional<ChartDocument> ExperimentWindow::chartDocument() const {
         return std::nullopt;
     std::vector<std::string> caption = startValuePhrases(result_->settings.values, mode_);
     caption.insert(caption.begin(), experimentHeading(*result_));
-    return ChartDocument{chartPicture_, style_, std::move(caption),
-                         [result = result_, style = style_](Canvas &canvas) {
-                             drawExperimentChart(canvas, *result, style, chartSize.width(),
-                                                 chartSize.height());
+    const QImage &picture = Chart->picture();
+    return ChartDocument{picture, style_, std::move(caption),
+                         [result = result_, style = style_, size = picture.size()](Canvas &canvas) {
+                             drawExperimentChart(canvas, *result, style, size.width(),
+                                                 size.height());
                          }};
 }
 

@@ -8,7 +8,6 @@
 #include "desktop/export/export_saving.h"
 
 #include <QDialog>
-#include <QImage>
 
 #include <array>
 #include <memory>
@@ -27,11 +26,14 @@ class QSpinBox;
 namespace zygora {
 
 class ExperimentTask;
+class FittedPicture;
 struct ExperimentOutcome;
 
 // The window "Versuchsreihe": many populations from the main window's start values at once,
 // their curves in one chart beside the counts of fixed, lost and mixed populations and what
-// theory expects. The experiment runs off the user-interface thread and can be cancelled.
+// theory expects. The experiment runs off the user-interface thread and can be cancelled. The
+// window can be made as large as a projector's screen: its pictures grow with it, and its texts
+// with the zoom keys Ctrl++, Ctrl+- and Ctrl+0.
 class ExperimentWindow : public QDialog {
     Q_OBJECT
 
@@ -82,7 +84,8 @@ private:
     QLineEdit *Seed;
     QPushButton *StartButton, *CloseButton, *CancelButton;
     QProgressBar *Progress;
-    QLabel *Chart, *Histogram, *Heading, *TheoryNote;
+    FittedPicture *Chart, *Histogram;
+    QLabel *Heading, *TheoryNote;
     struct FigureRow {
         QLabel *caption, *observed, *expected;
     };
@@ -93,7 +96,6 @@ private:
     InheritanceMode mode_;
     ChartStyle style_;
     std::shared_ptr<const ExperimentResult> result_;
-    QImage chartPicture_; // what the chart shows
     ExportSaving csvSaving_;
     ChartExport chartExport_;
     std::unique_ptr<ExperimentTask> task_;
