@@ -20,6 +20,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -115,6 +117,9 @@ struct OpenExperimentWindow {
         : window(values, InheritanceMode::DominantRecessive, ChartStyle{},
                  sharedFolder ? *sharedFolder : folder, nullptr) {
         window.show();
+        // Shown and laid out: its wrapped texts have taken the heights they need.
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the experiment window was not shown");
     }
 };
 
@@ -133,15 +138,16 @@ void chooseFile(const QString &path) {
 }
 
 // The parts of the window whose text does not show whole at its present size, or that stand
-// outside it.
+// outside the window's scrolled content.
 QStringList cutParts(const QWidget &window) {
+    const QWidget &content = *child<QScrollArea>(&window, "Scroll")->widget();
     QStringList cut;
-    for (const QWidget *part : window.findChildren<QWidget *>()) {
+    for (const QWidget *part : content.findChildren<QWidget *>()) {
         if (!part->isVisible() || part->window() != &window)
             continue;
         const QString name =
             part->objectName().isEmpty() ? part->metaObject()->className() : part->objectName();
-        if (!window.rect().contains(QRect(part->mapTo(&window, QPoint()), part->size())))
+        if (!content.rect().contains(QRect(part->mapTo(&content, QPoint()), part->size())))
             cut << name + " stands outside the window";
         const auto *label = qobject_cast<const QLabel *>(part);
         const auto *button = qobject_cast<const QAbstractButton *>(part);
@@ -453,14 +459,25 @@ private slots:
     }
 
     // On a screen of 1024 x 768 with a 40-pixel panel, less the window's title bar, every text
-    // of the window shows whole, the results and the longest notes included.
+    // of the window shows whole, the results and the longest notes included. Zoomed, the window
+    // scrolls and still cuts no text: up to 175 % there, up to 250 % on a projector of
+    // 1920 x 1080.
     void everyTextFitsOnASmallScreen_data() {
         QTest::addColumn<bool>("mainWindowModel");
-        QTest::newRow("Wright-Fisher") << false;
-        QTest::newRow("main window's model, nothing survives") << true;
+        QTest::addColumn<int>("zoomSteps");
+        QTest::addColumn<QSize>("screen");
+        const QSize small(1024, 768 - 40 - 30), projector(1920, 1080 - 40 - 30);
+        QTest::newRow("Wright-Fisher") << false << 0 << small;
+        QTest::newRow("main window's model, nothing survives") << true << 0 << small;
+        QTest::newRow("Wright-Fisher at 150 %") << false << 2 << small;
+        QTest::newRow("main window's model at 250 %") << true << 5 << small;
+        QTest::newRow("main window's model at 175 %") << true << 3 << small;
+        QTest::newRow("main window's model at 250 % on a projector") << true << 5 << projector;
     }
     void everyTextFitsOnASmallScreen() {
         QFETCH(bool, mainWindowModel);
+        QFETCH(int, zoomSteps);
+        QFETCH(QSize, screen);
         StartValues values = smallRun();
         if (mainWindowModel)
             values.fitnessAA = values.fitnessAB = values.fitnessBB = 0;
@@ -473,9 +490,14 @@ private slots:
         QVERIFY(open.ui.runAndWait());
         QVERIFY(open.ui.TheoryNote->isVisible());
 
-        const QSize smallScreen(1024, 768 - 40 - 30);
-        open.window.resize(smallScreen);
-        QCOMPARE(open.window.size(), smallScreen);
+        for (int step = 0; step < zoomSteps; ++step)
+            QTest::keyClick(&open.window, Qt::Key_Plus, Qt::ControlModifier);
+        open.window.resize(screen);
+        QCOMPARE(open.window.size(), screen);
+        const auto *scroll = child<QScrollArea>(&open.window, "Scroll");
+        if (zoomSteps == 0)
+            QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible() &&
+                        !scroll->horizontalScrollBar()->isVisible());
         const QStringList cut = cutParts(open.window);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }

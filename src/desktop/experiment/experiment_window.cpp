@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -67,10 +68,31 @@ public:
     }
 };
 
+// A label that wraps its text and asks for the height the text needs at the width it has,
+// also as its texts grow with the zoom; layouts nested in group boxes would otherwise give it
+// the height of its preferred width.
+class WrappedLabel : public QLabel {
+public:
+    WrappedLabel(const QString &text, QWidget *parent) : QLabel(text, parent) { setWordWrap(true); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override {
+        QLabel::resizeEvent(event);
+        askForTextHeight();
+    }
+    void changeEvent(QEvent *event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            askForTextHeight();
+    }
+
+private:
+    void askForTextHeight() { setMinimumHeight(heightForWidth(width())); }
+};
+
 QLabel *wrappedLabel(const QString &name, const QString &text, QWidget *parent) {
-    auto *label = new QLabel(text, parent);
+    auto *label = new WrappedLabel(text, parent);
     label->setObjectName(name);
-    label->setWordWrap(true);
     return label;
 }
 
@@ -98,6 +120,14 @@ QPushButton *addButton(const QString &name, const QString &caption, QWidget *par
     return button;
 }
 
+// The window's parts inside its scroll area: as high as they need at least for the width they
+// get, so that a tall window gives its height to the pictures and a low one scrolls.
+class ScrolledContent : public QWidget {
+public:
+    using QWidget::QWidget;
+    int heightForWidth(int width) const override { return layout()->minimumHeightForWidth(width); }
+};
+
 // A cleared picture, with a prompt in the middle where one is given.
 QImage emptyPicture(const ChartStyle &style, QSize size, std::string_view prompt = {}) {
     QtCanvas canvas(size);
@@ -121,7 +151,14 @@ ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mo
     setWindowTitle("Versuchsreihe");
     setFont(dialogFont("MS Sans Serif", 12));
 
-    auto *layout = new QVBoxLayout(this);
+    // Zoomed texts can ask for more room than a small screen has: the window then scrolls
+    // rather than squeezing its parts into one another.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName("Scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *content = new ScrolledContent(scroll);
+    auto *layout = new QVBoxLayout(content);
     auto *summaryCaption =
         new QLabel("Startwerte aus dem Hauptfenster (dort mit F10 zu ändern):", this);
     summaryCaption->setFont(dialogFont("MS Sans Serif", 12, true));
@@ -134,6 +171,10 @@ ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mo
     settingsRow->addStretch();
     layout->addLayout(settingsRow);
     layout->addLayout(createResults(), 1);
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     connect(StartButton, &QPushButton::clicked, this, &ExperimentWindow::StartClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -144,9 +185,8 @@ ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mo
     setRunning(false);
     StartButton->setFocus();
     new WindowZoom(*this);
-    // Opens as large as its contents ask, not at the two thirds of a small screen that Qt
-    // allows a growing window; placing it keeps it on the screen.
-    resize(sizeHint());
+    // Opens as large as its contents ask; placing it keeps it on the screen.
+    resize(content->sizeHint());
 }
 
 ExperimentWindow::~ExperimentWindow() = default;
@@ -210,7 +250,7 @@ QLayout *ExperimentWindow::createSettings() {
                                 std::pair{ModelWrightFisher, wrightFisherText}}) {
         models->addWidget(button);
         auto *explanation = wrappedLabel(button->objectName() + "Text", text, model);
-        explanation->setFixedWidth(590);
+        explanation->setMinimumWidth(590);
         explanation->setContentsMargins(20, 0, 0, 4);
         models->addWidget(explanation);
     }
