@@ -38,14 +38,14 @@ run: configure
 	fi
 	@$(BUILD_DIR)/zygora
 
-test: build
+# The browser edition is built first: the cross-check compares it with the native core.
+test: build web
 	@cd $(BUILD_DIR) && $(OFFSCREEN) ctest --output-on-failure -j$(JOBS)
 
 # The browser edition: $(WEB_DIR)/zygora.html, one page that holds everything, and
 # $(WEB_DIR)/zygora_core.js, the core as a WebAssembly module for Node and pages. Debian's
 # Emscripten finds its JavaScript modules only in Debian's module folder.
-web:
-	@tools/install-deps emscripten nodejs
+web: deps
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j$(JOBS)
 
