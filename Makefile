@@ -3,6 +3,7 @@ BUILD_DIR   := build
 BENCH_DIR   := build-bench
 SANITIZE_DIR := build-sanitize
 FUZZ_DIR    := build-fuzz
+WEB_DIR     := build-web
 FUZZ_SECONDS ?= 600
 FUZZ_RUNS   ?= 1000000
 MONKEY_ACTIONS ?= 50000
@@ -15,7 +16,7 @@ MAKEFLAGS   += --no-print-directory
 CMAKE_OPTIONS ?=
 FORMATTED   := $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: all deps configure build run test accessibility-test package screenshot release-check bench \
+.PHONY: all deps configure build run test web accessibility-test package screenshot release-check bench \
         fuzz sanitize monkey check-format check-core
 
 all: build
@@ -37,8 +38,16 @@ run: configure
 	fi
 	@$(BUILD_DIR)/zygora
 
-test: build
+# The browser edition is built first: the cross-check compares it with the native core.
+test: build web
 	@cd $(BUILD_DIR) && $(OFFSCREEN) ctest --output-on-failure -j$(JOBS)
+
+# The browser edition: $(WEB_DIR)/zygora.html, one page that holds everything, and
+# $(WEB_DIR)/zygora_core.js, the core as a WebAssembly module for Node and pages. Debian's
+# Emscripten finds its JavaScript modules only in Debian's module folder.
+web: deps
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j$(JOBS)
 
 # The program read over the accessibility bus as a screen reader reads it (part of `make test`
 # too); prints what it heard.

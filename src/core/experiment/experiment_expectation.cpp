@@ -43,8 +43,9 @@ struct EventualFixation {
 
 ExperimentExpectation wrightFisherExpectation(const WrightFisherProcess &process) {
     const int last = process.lastGeneration();
-    const bool small = std::ranges::all_of(
-        process.populationSizes, [](std::int32_t n) { return n <= largestExactPopulation; });
+    // std::all_of, not std::ranges::all_of: em++'s standard library has no ranges algorithms.
+    const bool small = std::all_of(process.populationSizes.begin(), process.populationSizes.end(),
+                                   [](std::int32_t n) { return n <= largestExactPopulation; });
     const LatticeKind kind = small ? LatticeKind::Exact : LatticeKind::Coarse;
     ExperimentExpectation expectation;
     expectation.approximate = !small;

@@ -1,0 +1,206 @@
+#include "core/canvas/svg_canvas.h"
+
+#include "core/text/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace zygora {
+
+namespace {
+
+constexpr double dashOn = 4;
+constexpr double dashOff = 3;
+
+// "#rrggbb" of a colour stored as 0x00BBGGRR.
+std::string colorText(Color color) {
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text = "#";
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const Color channel = (color >> shift) & 0xFF;
+        text += digits[channel >> 4];
+        text += digits[channel & 0xF];
+    }
+    return text;
+}
+
+// The entity that stands for a character with a meaning in XML, or nothing.
+std::string_view xmlEntity(char c) {
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '"':
+        return "&quot;";
+    case '\'':
+        return "&apos;";
+    default:
+        return {};
+    }
+}
+
+std::string xmlEscaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const std::string_view entity = xmlEntity(c);
+        if (entity.empty())
+            escaped += c;
+        else
+            escaped += entity;
+    }
+    return escaped;
+}
+
+std::string attribute(std::string_view name, std::string_view value) {
+    std::string text = " ";
+    text += name;
+    text += "=\"";
+    text += value;
+    text += '"';
+    return text;
+}
+
+std::string attribute(std::string_view name, int value) {
+    return attribute(name, std::to_string(value));
+}
+
+double lineLength(int dx, int dy) {
+    return std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+}
+
+} // namespace
+
+SvgCanvas::SvgCanvas(int width, int height) : width_(width), height_(height) {}
+
+std::string SvgCanvas::svg() const {
+    std::string document = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    document += attribute("width", width_) + attribute("height", height_);
+    document +=
+        attribute("viewBox", "0 0 " + std::to_string(width_) + ' ' + std::to_string(height_));
+    document += attribute("font-family", "sans-serif") + attribute("font-size", "8pt");
+    document += attribute("xml:space", "preserve") + ">\n";
+    document += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    document += body_;
+    document += pendingPolylineElement();
+    document += "</svg>\n";
+    return document;
+}
+
+void SvgCanvas::setPenColor(Color color) {
+    if (color != penColor_)
+        endPolyline();
+    penColor_ = color;
+}
+
+void SvgCanvas::setPenWidth(int width) {
+    width = std::clamp(width, 1, maxPenWidth);
+    if (width != penWidth_)
+        endPolyline();
+    penWidth_ = width;
+}
+
+void SvgCanvas::setPenStyle(PenStyle style) {
+    if (style != penStyle_)
+        endPolyline();
+    penStyle_ = style;
+}
+
+void SvgCanvas::setBrushColor(Color color) {
+    brushColor_ = color;
+}
+
+void SvgCanvas::setFontColor(Color color) {
+    fontColor_ = color;
+}
+
+std::string SvgCanvas::strokeAttributes(double dashedBefore) const {
+    const bool wide = penWidth_ > 1;
+    std::string text = attribute("stroke", colorText(penColor_));
+    text += attribute("stroke-width", penWidth_);
+    text += attribute("stroke-linecap", wide ? "round" : "butt");
+    text += attribute("stroke-linejoin", wide ? "round" : "miter");
+    if (penStyle_ == PenStyle::Dotted)
+        text += attribute("stroke-dasharray",
+                          std::to_string(penWidth_) + ' ' + std::to_string(penWidth_));
+    if (penStyle_ == PenStyle::Dashed) {
+        text += attribute("stroke-dasharray", shortestFixedText(dashOn * penWidth_) + ' ' +
+                                                  shortestFixedText(dashOff * penWidth_));
+        text += attribute("stroke-dashoffset", fixedText(dashedBefore, 3));
+    }
+    // A stroke of odd width covers the pixel row or column of its coordinate.
+    if (penWidth_ % 2 == 1)
+        text += attribute("transform", "translate(0.5 0.5)");
+    return text;
+}
+
+void SvgCanvas::rectangle(int left, int top, int right, int bottom) {
+    endPolyline();
+    body_ += "<rect" + attribute("x", left) + attribute("y", top) +
+             attribute("width", std::max(right - left - 1, 0)) +
+             attribute("height", std::max(bottom - top - 1, 0)) +
+             attribute("fill", colorText(brushColor_)) + strokeAttributes(0) + "/>\n";
+}
+
+void SvgCanvas::moveTo(int x, int y) {
+    endPolyline();
+    penPosition_ = {x, y};
+    dashedLength_ = 0;
+}
+
+void SvgCanvas::lineTo(int x, int y) {
+    const Point end{x, y};
+    const Point start = std::exchange(penPosition_, end);
+    if (start == end)
+        return;
+    const double dashedBefore =
+        std::exchange(dashedLength_, dashedLength_ + lineLength(end.x - start.x, end.y - start.y));
+    if (pendingPolyline_.empty()) {
+        pendingPolyline_.push_back(start);
+        pendingDashedBefore_ = dashedBefore;
+    }
+    pendingPolyline_.push_back(end);
+}
+
+std::string SvgCanvas::pendingPolylineElement() const {
+    if (pendingPolyline_.empty())
+        return {};
+    std::string points;
+    for (const Point &point : pendingPolyline_) {
+        if (!points.empty())
+            points += ' ';
+        points += std::to_string(point.x) + ',' + std::to_string(point.y);
+    }
+    return "<polyline" + attribute("points", points) + attribute("fill", "none") +
+           strokeAttributes(pendingDashedBefore_) + "/>\n";
+}
+
+void SvgCanvas::endPolyline() {
+    body_ += pendingPolylineElement();
+    pendingPolyline_.clear();
+}
+
+std::string SvgCanvas::brushFilterId() {
+    std::string id = "brush" + colorText(brushColor_).substr(1);
+    if (definedBrushFilters_.insert(brushColor_).second)
+        body_ += "<filter" + attribute("id", id) +
+                 " x=\"0\" y=\"0\" width=\"1\" height=\"1\"><feFlood" +
+                 attribute("flood-color", colorText(brushColor_)) +
+                 "/><feComposite in=\"SourceGraphic\"/></filter>\n";
+    return id;
+}
+
+void SvgCanvas::textOut(int x, int y, std::string_view text) {
+    endPolyline();
+    const std::string filter = "url(#" + brushFilterId() + ')';
+    body_ += "<text" + attribute("x", x) + attribute("y", y) +
+             attribute("dominant-baseline", "text-before-edge") +
+             attribute("fill", colorText(fontColor_)) + attribute("filter", filter) + '>' +
+             xmlEscaped(text) + "</text>\n";
+}
+
+} // namespace zygora

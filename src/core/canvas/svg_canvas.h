@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/canvas/canvas.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zygora {
+
+// A canvas that writes an SVG document in the pixel coordinates of the bitmap canvas. Strokes
+// cover the pixels a bitmap paints: odd widths stand on the pixel centres, even widths on the
+// pixel edges; one-pixel pens end flat, wider pens end and join round. Dotted and dashed lines
+// keep their pattern in units of the pen width, dashes running on from one line to the next
+// until the pen is moved. Lines that follow on from each other with the same pen become one
+// polyline. Text is SVG text in the picture's 8-point sans-serif face, on the brush colour.
+class SvgCanvas : public Canvas {
+public:
+    static constexpr int maxPenWidth = 100;
+
+    // A white picture of this size in pixels.
+    SvgCanvas(int width, int height);
+
+    // The whole document drawn so far.
+    std::string svg() const;
+
+    void setPenColor(Color color) override;
+    void setPenWidth(int width) override;
+    void setPenStyle(PenStyle style) override;
+    void setBrushColor(Color color) override;
+    void setFontColor(Color color) override;
+
+    void rectangle(int left, int top, int right, int bottom) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void textOut(int x, int y, std::string_view text) override;
+
+private:
+    struct Point {
+        int x = 0;
+        int y = 0;
+        bool operator==(const Point &) const = default;
+    };
+
+    // The stroke attributes of the current pen, its dashes begun `dashedBefore` units into
+    // the pattern.
+    std::string strokeAttributes(double dashedBefore) const;
+    std::string pendingPolylineElement() const;
+    void endPolyline();
+    // The filter that lays the brush colour under a text, defined where first used.
+    std::string brushFilterId();
+
+    int width_;
+    int height_;
+    std::string body_;
+    Color penColor_ = colorBlack;
+    int penWidth_ = 1;
+    PenStyle penStyle_ = PenStyle::Solid;
+    Color brushColor_ = colorWhite;
+    Color fontColor_ = colorBlack;
+    Point penPosition_;
+    double dashedLength_ = 0; // drawn since the last move, so that dashes run on
+    std::vector<Point> pendingPolyline_;
+    double pendingDashedBefore_ = 0;
+    std::set<Color> definedBrushFilters_;
+};
+
+} // namespace zygora

@@ -1,0 +1,215 @@
+// The core compiled for the browser gives byte for byte what the native core gives: table
+// lines, status texts, chart SVG and file bytes for a table of start values, with drift off
+// and with drift on from the same seed, and the same readings and error texts for good,
+// damaged and hostile files.
+// Usage: node cross_check.js build-web/zygora_core.js path/to/native_reference
+"use strict";
+
+const assert = require("node:assert/strict");
+const { execFileSync } = require("node:child_process");
+const fs = require("node:fs");
+const path = require("node:path");
+
+const [modulePath, nativeReference] = process.argv.slice(2);
+if (!fs.existsSync(modulePath)) {
+    console.error(`${modulePath} is missing: make web builds it`);
+    process.exit(1);
+}
+
+const standard = {
+    populationSize: 1000, generationCount: 50, fitnessAA: 100, fitnessAB: 100, fitnessBB: 100,
+    selectionStart: 1, mutationAB: 0, mutationBA: 0, initialFrequency: 0.5, driftEnabled: true,
+};
+const standardStyle = {
+    colorA: 0xff0000, colorB: 0x0000ff, colorAA: 0xff0000, colorAB: 0xff00ff, colorBB: 0x0000ff,
+    colorBackground: 0xffffff, colorAxes: 0, colorText: 0,
+    widthA: 2, widthB: 2, widthAA: 2, widthAB: 2, widthBB: 2,
+};
+const oddStyle = {
+    colorA: 0x123456, colorB: 0xabcdef, colorAA: 0x00ff00, colorAB: 0x808080, colorBB: 0x010203,
+    colorBackground: 0xeeeeee, colorAxes: 0x333333, colorText: 0x0000aa,
+    widthA: 1, widthB: 5, widthAA: 3, widthAB: 1, widthBB: 4,
+};
+const designWindow = { windowWidth: 792, windowHeight: 550 };
+
+// A named case: start values, mode (0 dominant-recessive, 1 intermediate), drift switch, seed,
+// style and view.
+function runCase(name, changes, { mode = 0, drift = false, seed = 1, style = standardStyle,
+                                  gridLines = true, driftFreeShown = false,
+                                  window = designWindow } = {}) {
+    return { name, values: { ...standard, ...changes }, mode, drift, seed, style, gridLines,
+             driftFreeShown, window };
+}
+
+const runCases = [
+    runCase("standard values, drift off", {}),
+    runCase("standard values, drift on", {}, { drift: true, seed: 20261217 }),
+    runCase("standard values, drift on, other seed, run without drift shown", {},
+            { drift: true, seed: 4294967295, driftFreeShown: true }),
+    runCase("intermediate, selection from generation 10, mutation both ways",
+            { fitnessAA: 60, fitnessAB: 80, fitnessBB: 100, selectionStart: 10, mutationAB: 2.5,
+              mutationBA: 1.5, initialFrequency: 0.1 }, { mode: 1, drift: true, seed: 99 }),
+    runCase("lethal recessive, 300 generations, no grid, large window",
+            { generationCount: 300, fitnessBB: 0, initialFrequency: 0.99 },
+            { gridLines: false, window: { windowWidth: 1024, windowHeight: 768 } }),
+    runCase("small population, odd style, small window",
+            { populationSize: 10, generationCount: 120, initialFrequency: 0.3 },
+            { drift: true, seed: 7, style: oddStyle, window: { windowWidth: 500, windowHeight: 400 } }),
+    runCase("fitness above 100, mutation only one way",
+            { fitnessAA: 150, fitnessAB: 120, fitnessBB: 90, mutationAB: 0.1, initialFrequency: 0.05,
+              generationCount: 200 }, { mode: 1 }),
+];
+// Many drifting runs in windows of many sizes, for the curve and genotype heights that are
+// rounded from exact products.
+const windows = [[792, 550], [1024, 768], [768, 1024], [640, 480], [1920, 1080], [333, 777]];
+for (const populationSize of [2, 17, 100, 999, 5000])
+    for (const initialFrequency of [0.01, 0.25, 0.5, 0.777, 0.99])
+        for (const [windowWidth, windowHeight] of windows)
+            runCases.push(runCase(
+                `drift, N=${populationSize}, p=${initialFrequency}, window ${windowWidth}x${windowHeight}`,
+                { populationSize, initialFrequency, generationCount: 100 + populationSize % 200 },
+                { drift: true, seed: populationSize * 1000 + initialFrequency * 100 + windowWidth,
+                  mode: populationSize % 2, driftFreeShown: populationSize === 17,
+                  window: { windowWidth, windowHeight } }));
+
+const valueOrder = ["populationSize", "generationCount", "fitnessAA", "fitnessAB", "fitnessBB",
+                    "selectionStart", "mutationAB", "mutationBA", "initialFrequency"];
+const styleOrder = ["colorA", "colorB", "colorAA", "colorAB", "colorBB", "colorBackground",
+                    "colorAxes", "colorText", "widthA", "widthB", "widthAA", "widthAB", "widthBB"];
+
+function nativeRun(c) {
+    const args = ["run", ...valueOrder.map((key) => String(c.values[key])),
+                  c.values.driftEnabled ? "1" : "0", String(c.mode), c.drift ? "1" : "0",
+                  String(c.seed), ...styleOrder.map((key) => String(c.style[key])),
+                  c.gridLines ? "1" : "0", c.driftFreeShown ? "1" : "0",
+                  String(c.window.windowWidth), String(c.window.windowHeight)];
+    return JSON.parse(execFileSync(nativeReference, args, { encoding: "utf8" }));
+}
+
+function webRun(core, c) {
+    const mode = c.mode === 1 ? core.InheritanceMode.Intermediate
+                              : core.InheritanceMode.DominantRecessive;
+    const draws = new core.DriftDraws(c.seed);
+    const history = core.computeRun(c.values, c.drift, draws);
+    const view = { mode, gridLines: c.gridLines, driftFreeShown: c.driftFreeShown, ...c.window };
+    const result = {
+        status: core.statusTexts(c.values, mode),
+        alleleHeading: core.alleleTableHeading(),
+        genotypeHeading: core.genotypeTableHeading(mode),
+        alleleLines: core.alleleTableLines(c.values, history),
+        genotypeLines: core.genotypeTableLines(c.values, history),
+        alleleSvg: core.chartSvg({ ...view, kind: core.ChartKind.Allele }, c.values, history, c.style),
+        genotypeSvg: core.chartSvg({ ...view, kind: core.ChartKind.Genotype }, c.values, history,
+                                   c.style),
+        startValueFile: Array.from(core.startValueFile(c.values, mode)),
+        chartStyleFile: Array.from(core.chartStyleFile(c.style)),
+    };
+    history.delete();
+    draws.delete();
+    return result;
+}
+
+// Deterministic bytes for the hostile files.
+function scrambled(length, seed) {
+    const bytes = new Uint8Array(length);
+    let state = seed;
+    for (let i = 0; i < length; ++i) {
+        state = (state * 1103515245 + 12345) % 2147483648;
+        bytes[i] = state >> 16 & 0xff;
+    }
+    return bytes;
+}
+
+function littleEndianRecords(records) {
+    const bytes = new Uint8Array(records.length * 4);
+    const view = new DataView(bytes.buffer);
+    records.forEach((record, i) => view.setInt32(i * 4, record, true));
+    return bytes;
+}
+
+const startValueMark = 0x012a0447;
+// The records of a start-value file in their order, the standard values unless changed.
+function startValueFile(changes = {}) {
+    const records = { mark: startValueMark, mode: 0, population: 1000, frequency: 50,
+                      generations: 50, mutationAB: 0, mutationBA: 0, fitnessAA: 100,
+                      fitnessAB: 100, fitnessBB: 100, selectionStart: 1, ...changes };
+    return littleEndianRecords(["mark", "mode", "population", "frequency", "generations",
+                                "mutationAB", "mutationBA", "fitnessAA", "fitnessAB", "fitnessBB",
+                                "selectionStart"].map((name) => records[name]));
+}
+const startValueFiles = {
+    "empty": new Uint8Array(0),
+    "one byte short": startValueFile().slice(0, 43),
+    "standard": startValueFile(),
+    "intermediate, longer than a file": Uint8Array.from([
+        ...startValueFile({ mode: 1, population: 250, frequency: 30, generations: 80,
+                            mutationAB: 5, mutationBA: 3, fitnessAA: 70, fitnessAB: 90,
+                            selectionStart: 12 }), 1, 2, 3]),
+    "wrong mark": startValueFile({ mark: startValueMark + 1 }),
+    "population 0": startValueFile({ population: 0 }),
+    "1000 generations": startValueFile({ generations: 1000 }),
+    "frequency above 1": startValueFile({ frequency: 101 }),
+    "negative mutation": startValueFile({ mutationBA: -1 }),
+    "negative fitness": startValueFile({ fitnessAB: -100 }),
+    "largest selection start": startValueFile({ selectionStart: 2147483647 }),
+    "unknown mode": startValueFile({ mode: 7 }),
+};
+for (let seed = 1; seed <= 20; ++seed) {
+    const bytes = scrambled(44, seed);
+    bytes.set(littleEndianRecords([startValueMark]));
+    startValueFiles[`scrambled ${seed}`] = bytes;
+}
+const chartStyleFiles = {
+    "empty": new Uint8Array(0),
+    "one byte short": scrambled(51, 3),
+    "scrambled": scrambled(52, 4),
+    "longer than a file": scrambled(60, 5),
+};
+
+const hex = (bytes) => Buffer.from(bytes).toString("hex");
+
+function nativeFile(command, bytes) {
+    return JSON.parse(execFileSync(nativeReference, [command, hex(bytes)], { encoding: "utf8" }));
+}
+
+function webStartValueFile(core, bytes) {
+    const reading = core.readStartValueFile(bytes, core.defaultStartValues());
+    if (reading.message !== undefined)
+        return { message: reading.message, wrongMark: reading.wrongMark };
+    return { writtenAgain: Array.from(core.startValueFile(reading.values, reading.mode)) };
+}
+
+function webChartStyleFile(core, bytes) {
+    const reading = core.readChartStyleFile(bytes);
+    if (reading.message !== undefined)
+        return { message: reading.message };
+    return { writtenAgain: Array.from(core.chartStyleFile(reading.style)) };
+}
+
+require(path.resolve(modulePath))().then((core) => {
+    let failures = 0;
+    const check = (name, web, native) => {
+        try {
+            assert.deepEqual(web, native);
+        } catch (difference) {
+            ++failures;
+            console.error(`${name}: the browser's core differs from the native core\n${difference.message}`);
+        }
+    };
+    for (const c of runCases) {
+        const native = nativeRun(c);
+        const web = webRun(core, c);
+        for (const key of Object.keys(native))
+            check(`${c.name}: ${key}`, web[key], native[key]);
+    }
+    for (const [name, bytes] of Object.entries(startValueFiles))
+        check(`start-value file ${name}`, webStartValueFile(core, bytes),
+              nativeFile("start-value-file", bytes));
+    for (const [name, bytes] of Object.entries(chartStyleFiles))
+        check(`chart style file ${name}`, webChartStyleFile(core, bytes),
+              nativeFile("chart-style-file", bytes));
+    const checked = runCases.length + Object.keys(startValueFiles).length +
+                    Object.keys(chartStyleFiles).length;
+    console.log(`${checked} cases compared, ${failures} differences`);
+    process.exit(failures === 0 ? 0 : 1);
+});

@@ -1,0 +1,172 @@
+// What the native core gives for the inputs on the command line, as JSON, for the comparison
+// with the core compiled for the browser (cross_check.js):
+//   native_reference run <10 start values> <mode> <drift switch> <seed> <13 style values>
+//                        <grid lines> <run without drift shown> <window width> <window height>
+//   native_reference start-value-file <hex bytes>   the file read and written again
+//   native_reference chart-style-file <hex bytes>   the same for a chart style file
+#include "web_services.h"
+
+#include "core/appearance/chart_style_file.h"
+#include "core/simulation/drift_draws.h"
+#include "core/simulation/generation_step.h"
+#include "core/startvalues/start_value_file.h"
+#include "core/status/status_bar_summary.h"
+#include "core/tables/table_lines.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace zygora;
+
+namespace {
+
+std::string jsonString(std::string_view text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            json += escaped;
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
+
+template <typename Items, typename Write> std::string jsonArray(const Items &items, Write write) {
+    std::string json = "[";
+    for (const auto &item : items) {
+        if (json.size() > 1)
+            json += ',';
+        json += write(item);
+    }
+    return json + ']';
+}
+
+std::string jsonTexts(const auto &texts) {
+    return jsonArray(texts, [](const std::string &text) { return jsonString(text); });
+}
+
+std::string jsonBytes(const auto &bytes) {
+    return jsonArray(bytes, [](std::uint8_t byte) { return std::to_string(byte); });
+}
+
+std::vector<std::uint8_t> bytesFromHex(std::string_view hex) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(
+            static_cast<std::uint8_t>(std::stoul(std::string(hex.substr(i, 2)), nullptr, 16)));
+    return bytes;
+}
+
+// The command-line arguments one after the other.
+class Arguments {
+public:
+    Arguments(int count, char **arguments) : arguments_(arguments + 2, arguments + count) {}
+    std::int32_t whole() { return static_cast<std::int32_t>(std::stol(next())); }
+    std::uint32_t color() { return static_cast<std::uint32_t>(std::stoul(next())); }
+    double number() { return std::strtod(next().c_str(), nullptr); }
+    bool flag() { return whole() != 0; }
+
+private:
+    std::string next() { return arguments_.at(taken_++); }
+
+    std::vector<std::string> arguments_;
+    std::size_t taken_ = 0;
+};
+
+int printRun(Arguments arguments) {
+    StartValues values;
+    values.populationSize = arguments.whole();
+    values.generationCount = arguments.whole();
+    values.fitnessAA = arguments.whole();
+    values.fitnessAB = arguments.whole();
+    values.fitnessBB = arguments.whole();
+    values.selectionStart = arguments.whole();
+    values.mutationAB = arguments.number();
+    values.mutationBA = arguments.number();
+    values.initialFrequency = arguments.number();
+    values.driftEnabled = arguments.flag();
+    const auto mode = static_cast<InheritanceMode>(arguments.whole());
+    const bool driftSwitch = arguments.flag();
+    DriftDraws draws(arguments.color());
+    ChartStyle style;
+    for (Color *color :
+         {&style.colorA, &style.colorB, &style.colorAA, &style.colorAB, &style.colorBB,
+          &style.colorBackground, &style.colorAxes, &style.colorText})
+        *color = arguments.color();
+    for (std::int32_t *width :
+         {&style.widthA, &style.widthB, &style.widthAA, &style.widthAB, &style.widthBB})
+        *width = arguments.whole();
+    ChartView view;
+    view.mode = mode;
+    view.gridLines = arguments.flag();
+    view.driftFreeShown = arguments.flag();
+    view.windowWidth = arguments.whole();
+    view.windowHeight = arguments.whole();
+
+    GenerationHistory history;
+    ComputeGenerations(
+        values, driftSwitch, [&draws] { return draws(); }, history);
+    ChartView genotypeView = view;
+    genotypeView.kind = ChartKind::Genotype;
+    std::cout << "{\"status\":" << jsonTexts(statusBarTexts(values, mode))
+              << ",\"alleleHeading\":" << jsonString(alleleTableHeading)
+              << ",\"genotypeHeading\":" << jsonString(genotypeTableHeading(mode))
+              << ",\"alleleLines\":" << jsonTexts(alleleTableLines(values, history))
+              << ",\"genotypeLines\":" << jsonTexts(genotypeTableLines(values, history))
+              << ",\"alleleSvg\":" << jsonString(chartSvg(view, values, history, style))
+              << ",\"genotypeSvg\":" << jsonString(chartSvg(genotypeView, values, history, style))
+              << ",\"startValueFile\":" << jsonBytes(encodeStartValueFile(values, mode))
+              << ",\"chartStyleFile\":" << jsonBytes(encodeChartStyleFile(style)) << "}\n";
+    return 0;
+}
+
+int printStartValueFile(std::string_view hex) {
+    const StartValueFileReading reading = decodeStartValueFile(bytesFromHex(hex));
+    if (const auto *refusal = std::get_if<StartValueFileRefusal>(&reading)) {
+        std::cout << "{\"message\":" << jsonString(refusal->message) << ",\"wrongMark\":"
+                  << (refusal->fault == StartValueFileFault::WrongMark ? "true" : "false") << "}\n";
+        return 0;
+    }
+    const auto &file = std::get<StartValueFileContent>(reading);
+    std::cout << "{\"writtenAgain\":"
+              << jsonBytes(encodeStartValueFile(file.appliedTo(defaultStartValues()), file.mode))
+              << "}\n";
+    return 0;
+}
+
+int printChartStyleFile(std::string_view hex) {
+    const auto style = decodeChartStyleFile(bytesFromHex(hex));
+    if (!style) {
+        std::cout << "{\"message\":" << jsonString(shortChartStyleFileText()) << "}\n";
+        return 0;
+    }
+    std::cout << "{\"writtenAgain\":" << jsonBytes(encodeChartStyleFile(*style)) << "}\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const std::string_view command = argc > 1 ? argv[1] : "";
+    const std::string_view hex = argc > 2 ? argv[2] : "";
+    if (command == "run")
+        return printRun(Arguments(argc, argv));
+    if (command == "start-value-file")
+        return printStartValueFile(hex);
+    if (command == "chart-style-file")
+        return printChartStyleFile(hex);
+    std::cerr << "usage: native_reference run ... | start-value-file HEX | chart-style-file HEX\n";
+    return 2;
+}

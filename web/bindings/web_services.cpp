@@ -1,0 +1,68 @@
+#include "web_services.h"
+
+#include "core/canvas/svg_canvas.h"
+#include "core/charts/charts.h"
+#include "core/charts/picture_size.h"
+#include "core/files/io_error_text.h"
+#include "core/simulation/generation_step.h"
+#include "core/tables/table_lines.h"
+
+#include <cstddef>
+
+namespace zygora {
+
+namespace {
+
+std::size_t at(int generation) {
+    return static_cast<std::size_t>(generation);
+}
+
+} // namespace
+
+std::vector<std::string> alleleTableLines(const StartValues &values,
+                                          const GenerationHistory &history) {
+    std::vector<std::string> lines;
+    for (int g = 1; g <= values.generationCount; ++g)
+        lines.push_back(alleleTableLine(g, history.frequencyA[at(g)]));
+    return lines;
+}
+
+std::vector<std::string> genotypeTableLines(const StartValues &values,
+                                            const GenerationHistory &history) {
+    std::vector<std::string> lines;
+    for (int g = 1; g <= values.generationCount; ++g)
+        lines.push_back(genotypeTableLine(g, history.countAA[at(g)], history.countAB[at(g)],
+                                          history.countBB[at(g)]));
+    return lines;
+}
+
+std::string chartSvg(const ChartView &view, const StartValues &values,
+                     const GenerationHistory &history, const ChartStyle &style) {
+    const PictureSize picture = pictureSizeFor(view.windowWidth, view.windowHeight);
+    const ChartScene scene{
+        values.generationCount, history,           view.mode,     style,         view.gridLines,
+        view.windowWidth,       view.windowHeight, picture.width, picture.height};
+    SvgCanvas canvas(picture.width, picture.height);
+    GenerationHistory driftFree;
+    if (view.driftFreeShown) {
+        // Without drift the draws decide nothing.
+        ComputeGenerations(
+            values, false, [] { return 0; }, driftFree);
+    }
+    if (view.kind == ChartKind::Genotype) {
+        drawGenotypeChart(canvas, scene);
+        if (view.driftFreeShown)
+            drawDriftFreeGenotypes(canvas, scene, driftFree);
+        return canvas.svg();
+    }
+    drawAlleleChart(canvas, scene);
+    if (view.driftFreeShown)
+        drawDriftFreeRun(canvas, scene, driftFree);
+    return canvas.svg();
+}
+
+std::string shortChartStyleFileText() {
+    return ioErrorText({IoErrorKind::ReadBeyondEnd, 0});
+}
+
+} // namespace zygora

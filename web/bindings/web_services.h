@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/appearance/chart_style.h"
+#include "core/charts/chart_kind.h"
+#include "core/simulation/run_state.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zygora {
+
+// How the picture shows a run: which chart, in which mode, with or without grid and the run
+// without drift, for a main window of this outer size.
+struct ChartView {
+    ChartKind kind = ChartKind::Allele;
+    InheritanceMode mode = InheritanceMode::DominantRecessive;
+    bool gridLines = true;
+    bool driftFreeShown = false;
+    int windowWidth = 792;
+    int windowHeight = 550;
+};
+
+// The lines of the allele and genotype tables, generation 1 to the run's generation count.
+std::vector<std::string> alleleTableLines(const StartValues &values,
+                                          const GenerationHistory &history);
+std::vector<std::string> genotypeTableLines(const StartValues &values,
+                                            const GenerationHistory &history);
+
+// The picture of the run as an SVG document of the picture's size for that window.
+std::string chartSvg(const ChartView &view, const StartValues &values,
+                     const GenerationHistory &history, const ChartStyle &style);
+
+// What the error box says for a chart style file too short to hold a style.
+std::string shortChartStyleFileText();
+
+} // namespace zygora
