@@ -36,8 +36,12 @@ QStringList namelessControls(QAccessibleInterface *node) {
         QAccessible::EditableText, QAccessible::List,     QAccessible::Chart,
         QAccessible::Graphic,      QAccessible::SpinBox,  QAccessible::RadioButton};
     QStringList nameless;
-    if (controls.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
-        nameless << (node->object() ? node->object()->objectName() : QString("?"));
+    if (controls.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
+        const QObject *object = node->object();
+        nameless << (!object                          ? QString("?")
+                     : object->objectName().isEmpty() ? object->metaObject()->className()
+                                                      : object->objectName());
+    }
     for (int i = 0; i < node->childCount(); ++i)
         nameless << namelessControls(node->child(i));
     return nameless;
@@ -258,7 +262,7 @@ private slots:
             experiment->close();
         });
         form->findChild<QAction *>("Versuchsreihe1")->trigger();
-        QCOMPARE(nameless, QStringList());
+        QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(", ")));
         QVERIFY2(chartDescription.startsWith("20 Populationen, Wright-Fisher, 50 Generationen, "
                                              "Startwert des Zufalls 7. Fixiert: 0 (0.0 %)"),
                  qPrintable(chartDescription));

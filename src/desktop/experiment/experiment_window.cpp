@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -157,6 +158,8 @@ ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mo
     scroll->setObjectName("Scroll");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->verticalScrollBar()->setAccessibleName("Bildlauf senkrecht");
+    scroll->horizontalScrollBar()->setAccessibleName("Bildlauf waagerecht");
     auto *content = new ScrolledContent(scroll);
     auto *layout = new QVBoxLayout(content);
     auto *summaryCaption =
