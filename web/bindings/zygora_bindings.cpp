@@ -3,6 +3,7 @@
 #include "web_services.h"
 
 #include "core/appearance/chart_style_file.h"
+#include "core/charts/chart_description.h"
 #include "core/simulation/drift_draws.h"
 #include "core/simulation/generation_step.h"
 #include "core/startvalues/start_value_file.h"
@@ -56,6 +57,12 @@ val alleleTable(const StartValues &values, const GenerationHistory &history) {
 
 val genotypeTable(const StartValues &values, const GenerationHistory &history) {
     return textArray(genotypeTableLines(values, history));
+}
+
+// The chart in words, as the desktop's picture tells it to a screen reader.
+std::string describedChart(const StartValues &values, InheritanceMode mode,
+                           const GenerationHistory &history, ChartKind kind) {
+    return chartDescription(RunState{values, history, mode, true}, kind);
 }
 
 std::string alleleHeading() {
@@ -160,6 +167,7 @@ EMSCRIPTEN_BINDINGS(zygora) {
     function("alleleTableLines", &alleleTable);
     function("genotypeTableLines", &genotypeTable);
     function("chartSvg", &chartSvg);
+    function("chartDescription", &describedChart);
     function("startValueFile", &startValueFile);
     function("readStartValueFile", &readStartValueFile);
     function("chartStyleFile", &chartStyleFile);

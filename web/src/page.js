@@ -36,8 +36,9 @@ ZygoraCore().then((core) => {
         kind: core.ChartKind.Allele, mode, gridLines: true, driftFreeShown: false,
         windowWidth: 792, windowHeight: 550,
     };
-    document.getElementById("chart").innerHTML =
-        core.chartSvg(view, values, history, core.defaultChartStyle());
+    const chart = document.getElementById("chart");
+    chart.innerHTML = core.chartSvg(view, values, history, core.defaultChartStyle());
+    chart.setAttribute("aria-label", core.chartDescription(values, mode, history, view.kind));
     showStatus(core, values, mode);
     showAlleleTable(core, values, history);
     history.delete();
