@@ -120,11 +120,12 @@ std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
     const bool expectationBeside = control.threadCount > 1;
     std::optional<ExperimentExpectation> expectation;
     {
-        HelperThreads helpers;
         const auto simulateRest = [&] {
             while (simulateNext()) {
             }
         };
+        // Declared after what its threads use, so that they are joined before it goes.
+        HelperThreads helpers;
         if (expectationBeside)
             helpers.start([&] {
                 expectation = experimentExpectation(settings);
