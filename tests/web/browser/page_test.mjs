@@ -38,7 +38,7 @@ try {
         assert.deepEqual(generations,
                          Array.from({ length: standard.generationCount }, (_, i) => i + 1));
 
-        const picture = page.getByRole("img");
+        const picture = page.locator("figure[role=img]");
         assert.match(await picture.getAttribute("aria-label"), /^\S.*Generation/);
         assert.ok(await picture.locator("svg polyline").count() >= 2, "the chart has its curves");
 
