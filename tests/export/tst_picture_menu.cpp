@@ -1,5 +1,6 @@
 #include "canvas/pixel_colours.h"
 #include "core/charts/chart_reading.h"
+#include "core/simulation/generation_step.h"
 #include "desktop/canvas/qt_canvas.h"
 #include "desktop/export/chart_pictures.h"
 #include "desktop/export/picture_menu.h"

@@ -8,6 +8,7 @@
 #include "core/tables/table_lines.h"
 
 #include <cstddef>
+#include <optional>
 
 namespace zygora {
 
@@ -43,21 +44,8 @@ std::string chartSvg(const ChartView &view, const StartValues &values,
         values.generationCount, history,           view.mode,     style,         view.gridLines,
         view.windowWidth,       view.windowHeight, picture.width, picture.height};
     SvgCanvas canvas(picture.width, picture.height);
-    GenerationHistory driftFree;
-    if (view.driftFreeShown) {
-        // Without drift the draws decide nothing.
-        ComputeGenerations(
-            values, false, [] { return 0; }, driftFree);
-    }
-    if (view.kind == ChartKind::Genotype) {
-        drawGenotypeChart(canvas, scene);
-        if (view.driftFreeShown)
-            drawDriftFreeGenotypes(canvas, scene, driftFree);
-        return canvas.svg();
-    }
-    drawAlleleChart(canvas, scene);
-    if (view.driftFreeShown)
-        drawDriftFreeRun(canvas, scene, driftFree);
+    drawChartOfKind(canvas, scene, view.kind,
+                    view.driftFreeShown ? std::optional(driftFreeRun(values)) : std::nullopt);
     return canvas.svg();
 }
 

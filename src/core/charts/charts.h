@@ -2,7 +2,10 @@
 
 #include "core/appearance/chart_style.h"
 #include "core/canvas/canvas.h"
+#include "core/charts/chart_kind.h"
 #include "core/simulation/run_state.h"
+
+#include <optional>
 
 namespace zygora {
 
@@ -39,5 +42,9 @@ void drawGenotypeChart(Canvas &canvas, const ChartScene &scene);
 // with a legend entry right of the others. Leaves the pen as the genotype chart left it.
 void drawDriftFreeGenotypes(Canvas &canvas, const ChartScene &scene,
                             const GenerationHistory &driftFree);
+
+// The allele or genotype chart of `scene`, with the run without drift over it where given.
+void drawChartOfKind(Canvas &canvas, const ChartScene &scene, ChartKind kind,
+                     const std::optional<GenerationHistory> &driftFree);
 
 } // namespace zygora

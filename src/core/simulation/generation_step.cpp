@@ -55,4 +55,12 @@ void ComputeGenerations(const StartValues &values, bool driftSwitch, const DrawS
     }
 }
 
+GenerationHistory driftFreeRun(const StartValues &startValues) {
+    // Without drift the draws decide nothing, so none is taken from the program's generator.
+    const DrawSource noDraws = [] { return 0; };
+    GenerationHistory history;
+    ComputeGenerations(startValues, false, noDraws, history);
+    return history;
+}
+
 } // namespace zygora

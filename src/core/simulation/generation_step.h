@@ -15,4 +15,7 @@ using DrawSource = std::function<int()>;
 void ComputeGenerations(const StartValues &values, bool driftSwitch, const DrawSource &draw,
                         GenerationHistory &history);
 
+// The run that the start values give with drift switched off: mutation and selection only.
+GenerationHistory driftFreeRun(const StartValues &startValues);
+
 } // namespace zygora

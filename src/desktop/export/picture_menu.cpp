@@ -1,5 +1,6 @@
 #include "desktop/export/picture_menu.h"
 
+#include "core/simulation/generation_step.h"
 #include "desktop/canvas/qt_canvas.h"
 #include "desktop/widgets/qt_text.h"
 

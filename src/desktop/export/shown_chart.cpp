@@ -1,7 +1,5 @@
 #include "desktop/export/shown_chart.h"
 
-#include "core/simulation/generation_step.h"
-
 #include <utility>
 
 namespace zygora {
@@ -30,24 +28,7 @@ ShownChart keepShownChart(ChartKind kind, const ChartScene &scene, const StartVa
 
 void drawShownChart(Canvas &canvas, const ShownChart &chart) {
     canvas.setPenWidth(chart.penWidthBefore);
-    const ChartScene scene = chart.scene();
-    if (chart.kind == ChartKind::Genotype) {
-        drawGenotypeChart(canvas, scene);
-        if (chart.driftFree)
-            drawDriftFreeGenotypes(canvas, scene, *chart.driftFree);
-        return;
-    }
-    drawAlleleChart(canvas, scene);
-    if (chart.driftFree)
-        drawDriftFreeRun(canvas, scene, *chart.driftFree);
-}
-
-GenerationHistory driftFreeRun(const StartValues &startValues) {
-    // Without drift the draws decide nothing, so none is taken from the program's generator.
-    const DrawSource noDraws = [] { return 0; };
-    GenerationHistory history;
-    ComputeGenerations(startValues, false, noDraws, history);
-    return history;
+    drawChartOfKind(canvas, chart.scene(), chart.kind, chart.driftFree);
 }
 
 } // namespace zygora

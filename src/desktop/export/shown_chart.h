@@ -35,7 +35,4 @@ ShownChart keepShownChart(ChartKind kind, const ChartScene &scene, const StartVa
 // from the pen width the picture's canvas had.
 void drawShownChart(Canvas &canvas, const ShownChart &chart);
 
-// The run that the start values give with drift switched off: mutation and selection only.
-GenerationHistory driftFreeRun(const StartValues &startValues);
-
 } // namespace zygora
