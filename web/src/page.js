@@ -52,4 +52,7 @@ document.addEventListener("drop", (event) => {
     if (file && !anyDialogOpen())
         mainWindow.openDroppedFile(file);
 });
+// The app folder's page keeps itself for use without a network; the single file needs nothing.
+if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator)
+    navigator.serviceWorker.register("service-worker.js");
 document.body.dataset.ready = "true";
