@@ -51,9 +51,11 @@ document.addEventListener("keydown", (event) => {
         event.preventDefault();
 });
 
-// A double-click on the window outside the picture and the controls enters start values.
+// A double-click on the window outside the picture and the controls enters start values. The
+// path is the one the click took: the picture may have replaced its target by now.
 document.getElementById("window").addEventListener("click", (event) => {
-    if (event.detail === 2 && !event.target.closest("figure, button"))
+    const onPictureOrControl = event.composedPath().some((node) => node.matches?.("figure, button"));
+    if (event.detail === 2 && !onPictureOrControl)
         mainWindow.Eingabe1Click();
 });
 
