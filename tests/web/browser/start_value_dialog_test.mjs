@@ -1,7 +1,8 @@
 // The start-value dialog in the page, at an iPad's size in landscape and portrait: F10 opens it
 // on the run's start values; bars moved by keys and a tap on a value label, then OK, give the
-// status panels and the table the new run; Abbrechen and Esc change nothing, the drift box
-// keeps its state through a cancelled opening, and axe-core finds no violation in the dialog.
+// status panels and the table the new run; the value labels jump by double-click and keys too;
+// Abbrechen and Esc change nothing, the drift box keeps its state through a cancelled opening,
+// and axe-core finds no violation in the dialog.
 // Usage: node start_value_dialog_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
 import { isDeepStrictEqual } from "node:util";
@@ -111,6 +112,8 @@ for (const viewport of ipadViewports) {
             await dialog.getByRole("button", { name: "61", exact: true }).dblclick();
             assert.equal(await slider(dialog, bars.Generations).inputValue(), "200");
             assert.equal(await slider(dialog, bars.SelectionStart).getAttribute("max"), "199");
+            await dialog.getByRole("button", { name: "100", exact: true }).press("Shift+Enter");
+            assert.equal(await slider(dialog, bars.Population).inputValue(), "30000");
             await slider(dialog, bars.FitnessAA).press("Home");
             await drift.setChecked(leave === "Abbrechen");
             if (leave === "Escape")
