@@ -39,7 +39,7 @@ export function createStartValueDialog(core) {
     grid.className = "start-value-rows";
     body.append(grid);
 
-    // Per bar: its caption, its input and the elements that show its value texts.
+    // Per bar: its caption, its input, their row and the elements that show its value texts.
     const controls = rows.map((row, index) => {
         const caption = document.createElement("label");
         caption.className = "start-value-caption";
@@ -51,31 +51,31 @@ export function createStartValueDialog(core) {
         input.max = String(row.maximum);
         input.step = String(row.smallStep);
         input.value = input.min; // as a new bar stands
-        const shown = row.jumps
-            ? [startValueJumpLabel((which) => jumpStartValueBar(index, row.jumps[which]))]
-            : [startValueTextSpan()];
         const rowElement = document.createElement("div");
         rowElement.className = "start-value-row";
-        rowElement.append(caption, input, shown[0]);
+        rowElement.append(caption, input);
         grid.append(rowElement);
-        return { row, caption, input, shown };
+        if (row.bar === bars.Frequency)
+            return { row, caption, input, rowElement,
+                     shown: [startValueTextSpan(), startValueTextSpan()] };
+        const shown = row.jumps
+            ? startValueJumpLabel((which) => jumpStartValueBar(index, row.jumps[which]))
+            : startValueTextSpan();
+        rowElement.append(shown);
+        return { row, caption, input, rowElement, shown: [shown] };
     });
     const control = (bar) => controls[bar.value];
 
     // p and q below the frequency bar: "q =" and q on the left, "p =" and p on the right.
-    const frequency = control(bars.Frequency);
+    const [pValue, qValue] = control(bars.Frequency).shown;
     const frequencyLine = document.createElement("div");
     frequencyLine.className = "start-value-frequencies";
-    const qText = startValueTextSpan();
-    const pText = startValueTextSpan();
     const qCaption = document.createElement("span");
     qCaption.textContent = texts.q;
     const pCaption = document.createElement("span");
     pCaption.textContent = texts.p;
-    frequencyLine.append(qCaption, qText, pCaption, pText);
-    frequency.shown[0].remove();
-    frequency.shown = [pText, qText];
-    frequency.input.closest(".start-value-row").after(frequencyLine);
+    frequencyLine.append(qCaption, qValue, pCaption, pValue);
+    control(bars.Frequency).rowElement.after(frequencyLine);
 
     const driftLabel = document.createElement("label");
     driftLabel.className = "start-value-drift";
@@ -83,7 +83,7 @@ export function createStartValueDialog(core) {
     driftBox.type = "checkbox";
     driftBox.checked = true;
     driftLabel.append(driftBox, document.createTextNode(` ${texts.driftSwitch}`));
-    control(bars.Population).input.closest(".start-value-row").after(driftLabel);
+    control(bars.Population).rowElement.after(driftLabel);
 
     const modeLine = document.createElement("p");
     modeLine.className = "start-value-mode";
@@ -91,7 +91,7 @@ export function createStartValueDialog(core) {
     modeCaption.textContent = texts.inheritance;
     const modeName = document.createElement("span");
     modeLine.append(modeCaption, modeName);
-    control(bars.Generations).input.closest(".start-value-row").after(modeLine);
+    control(bars.Generations).rowElement.after(modeLine);
 
     addButton(buttonRow, texts.confirm, "ok", { isDefault: true });
     addButton(buttonRow, texts.cancel, "cancel");
