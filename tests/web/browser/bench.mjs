@@ -1,7 +1,7 @@
 // How fast the browser edition is in Debian's Chromium on this machine: the page's size, the
-// time from opening it to its first drawn run of the standard start values (F10 and Return, as
-// a user starts it), and a new run with its chart drawn (F9). The median of RUNS openings and of
-// RUNS new runs.
+// time from opening it until it takes input plus a run of the standard start values as a user
+// starts it (F10, OK) until its chart is laid out, and a new run (F9) until its chart is laid
+// out. The median of RUNS openings and of ten new runs in each.
 // Usage: node bench.mjs build-web/zygora.html [RUNS]
 import { stat } from "node:fs/promises";
 import { pathToFileURL } from "node:url";
@@ -11,25 +11,34 @@ const [pagePath, runsText = "20"] = process.argv.slice(2);
 const runs = Number(runsText);
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Notes the moment the first chart of the page is painted, from the start of its navigation.
-function noteFirstChart() {
-    document.addEventListener("DOMContentLoaded", () => {
-        const picture = document.getElementById("picture");
-        const observer = new MutationObserver(() => {
-            if (!picture.querySelector("polyline"))
-                return;
-            observer.disconnect();
-            requestAnimationFrame(() => setTimeout(() => { window.firstChartAt = performance.now(); }));
-        });
-        observer.observe(picture, { childList: true });
-    });
+// Notes the moment the page is ready for input, from the start of its navigation.
+function noteReady() {
+    new MutationObserver(() => {
+        if (document.body?.dataset.ready !== undefined)
+            window.readyAt ??= performance.now();
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-ready"] });
 }
 
-// F9 in the page, until the frame with the new chart is painted.
-async function timeNewRun() {
+// Commands are timed until the page's layout holds what they drew; the display paints it at its
+// next frame.
+
+// The standard run as a user starts it, F10 and OK, until its chart is laid out.
+async function timeStandardRun() {
+    const start = performance.now();
+    document.dispatchEvent(new KeyboardEvent("keydown", { key: "F10", bubbles: true }));
+    document.querySelector("dialog[open] button.default-button").click();
+    await new Promise((resolve) => setTimeout(resolve));
+    if (!document.querySelector("#picture polyline"))
+        throw new Error("no chart after F10 and OK");
+    document.getElementById("picture").getBoundingClientRect(); // laid out
+    return performance.now() - start;
+}
+
+// F9, a new run, until its chart is laid out.
+function timeNewRun() {
     const start = performance.now();
     document.dispatchEvent(new KeyboardEvent("keydown", { key: "F9", bubbles: true }));
-    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    document.getElementById("picture").getBoundingClientRect(); // laid out
     return performance.now() - start;
 }
 
@@ -39,14 +48,12 @@ const newRuns = [];
 try {
     for (let i = 0; i < runs; ++i) {
         const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
-        await page.addInitScript(noteFirstChart);
+        await page.addInitScript(noteReady);
         await page.goto(pathToFileURL(pagePath).href);
         await page.locator("body[data-ready]").waitFor();
-        await page.keyboard.press("F10");
-        await page.keyboard.press("Enter");
-        await page.waitForFunction(() => window.firstChartAt !== undefined);
-        loads.push(await page.evaluate(() => window.firstChartAt));
-        newRuns.push(await page.evaluate(timeNewRun));
+        loads.push(await page.evaluate(() => window.readyAt) + await page.evaluate(timeStandardRun));
+        for (let j = 0; j < 10; ++j)
+            newRuns.push(await page.evaluate(timeNewRun));
         await page.close();
     }
 } finally {
