@@ -78,8 +78,11 @@ for (const viewport of ipadViewports) {
         const alleleDescription = await pictureDescription(page);
         assert.match(alleleDescription, /Allel/);
         assert.ok(await page.locator("figure svg polyline").count() >= 2);
-        await page.locator("figure").tap();
-        await page.locator("figure").tap();
+        const box = await page.locator("figure").boundingBox();
+        const centre = [box.x + box.width / 2, box.y + box.height / 2];
+        await page.waitForTimeout(800); // the single tap before is no longer part of a series
+        await page.touchscreen.tap(...centre);
+        await page.touchscreen.tap(...centre);
         assert.match(await pictureDescription(page), /Genotyp/, "a double tap draws the genotype chart");
         await page.locator("figure").tap();
         assert.equal(await pictureDescription(page), alleleDescription);
@@ -178,6 +181,12 @@ for (const viewport of ipadViewports) {
 
         const overflow = await page.evaluate(() => document.scrollingElement.scrollWidth - innerWidth);
         assert.ok(overflow <= 0, `the page runs ${overflow} px off the side`);
+
+        // "Ende" ends the program at once: the page cannot close its tab and starts afresh.
+        await Promise.all([page.waitForEvent("load"), choose(page, "Datei", "Ende")]);
+        await page.locator("body[data-ready]").waitFor();
+        assert.equal(await caption(page), texts.startCaption);
+        assert.equal(await pictureDescription(page), texts.startPrompt);
     });
 }
 
