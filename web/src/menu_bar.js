@@ -22,10 +22,10 @@ function createItem(entry) {
     }
     if (entry.key) {
         item.setAttribute("aria-keyshortcuts", entry.key);
+        // Shown by the style sheet: a text here would be visible text outside the item's name.
         const key = document.createElement("span");
         key.className = "menu-key";
-        key.setAttribute("aria-hidden", "true");
-        key.textContent = entry.key;
+        key.dataset.key = entry.key;
         item.append(key);
     }
     return item;
