@@ -27,7 +27,7 @@ std::string text(std::string_view words) {
     return std::string(words);
 }
 
-std::string kindName(MenuEntryKind kind) {
+std::string_view kindName(MenuEntryKind kind) {
     switch (kind) {
     case MenuEntryKind::Menu:
         return "menu";
@@ -41,19 +41,28 @@ std::string kindName(MenuEntryKind kind) {
     return "item";
 }
 
+val menuEntry(std::string_view name, std::string_view kind, std::string_view caption) {
+    const MenuCaptionParts parts = menuCaptionParts(caption);
+    val item = val::object();
+    item.set("name", text(name));
+    item.set("kind", text(kind));
+    item.set("caption", text(caption));
+    item.set("words", parts.words);
+    item.set("key", parts.key);
+    item.set("spoken", spokenMenuCaption(caption));
+    return item;
+}
+
 // The menu tree in order, each entry with its caption as the desktop shows it and as a screen
-// reader says it: its words and its key.
-val menuEntries() {
+// reader says it: its words, its key, and both in one. Where keys are few, the standard start
+// values follow "Eingabe ...".
+val pageMenuEntries() {
     val entries = val::array();
     for (const MenuEntry &entry : mainMenuEntries) {
-        const MenuCaptionParts parts = menuCaptionParts(entry.caption);
-        val item = val::object();
-        item.set("name", text(entry.name));
-        item.set("kind", kindName(entry.kind));
-        item.set("caption", text(entry.caption));
-        item.set("words", parts.words);
-        item.set("key", parts.key);
-        entries.call<void>("push", item);
+        entries.call<void>("push", menuEntry(entry.name, kindName(entry.kind), entry.caption));
+        if (entry.name == "Eingabe1")
+            entries.call<void>("push",
+                               menuEntry("Standardparameter", "item", standardValuesMenuCaption));
     }
     return entries;
 }
@@ -78,8 +87,6 @@ val mainWindowTexts() {
     texts.set("startPrompt", text(startPrompt));
     texts.set("clearedPicture", text(clearedPictureDescription));
     texts.set("standardValuesTitle", text(standardValuesTitle));
-    texts.set("standardValuesCommand", text(standardValuesCommand));
-    texts.set("standardValuesKey", text(standardValuesKey));
     texts.set("standardValuesQuestion", text(standardValuesQuestion));
     texts.set("standardValuesNo", text(standardValuesNo));
     texts.set("standardValuesOk", text(standardValuesOk));
@@ -116,7 +123,7 @@ std::string droppedFileKind(const std::string &name, const val &start) {
 EMSCRIPTEN_BINDINGS(main_window) {
     using namespace emscripten;
 
-    function("menuEntries", &menuEntries);
+    function("pageMenuEntries", &pageMenuEntries);
     function("toolButtons", &toolButtons);
     function("mainWindowTexts", &mainWindowTexts);
     function("clearedPictureSvg", &clearedPictureSvg);

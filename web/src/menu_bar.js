@@ -21,6 +21,7 @@ function createItem(entry) {
         words.classList.add("menu-check");
     }
     if (entry.key) {
+        item.setAttribute("aria-label", entry.spoken);
         item.setAttribute("aria-keyshortcuts", entry.key);
         // Shown by the style sheet: a text here would be visible text outside the item's name.
         const key = document.createElement("span");

@@ -13,24 +13,13 @@ function once(create) {
 
 const anyDialogOpen = () => document.querySelector("dialog[open]") !== null;
 
-// The main window's menu tree, with the standard start values under "Startwerte" for those
-// without an F11 key.
-function pageMenuEntries(core) {
-    const texts = core.mainWindowTexts();
-    const entries = core.menuEntries();
-    const entering = entries.findIndex((entry) => entry.name === "Eingabe1");
-    entries.splice(entering + 1, 0, { name: "Standardparameter", kind: "item",
-                                      words: texts.standardValuesCommand,
-                                      key: texts.standardValuesKey });
-    return entries;
-}
-
 const core = await ZygoraCore();
-const graphEntries = core.menuEntries().filter((entry) => entry.name.startsWith("Grafik") &&
+const menuEntries = core.pageMenuEntries();
+const graphEntries = menuEntries.filter((entry) => entry.name.startsWith("Grafik") &&
                                                          entry.kind === "item");
 let mainWindow = null;
 const run = (name) => mainWindow.run(name);
-const menu = createMenuBar(document.getElementById("menu-bar"), pageMenuEntries(core), run);
+const menu = createMenuBar(document.getElementById("menu-bar"), menuEntries, run);
 const tools = createToolBar(document.getElementById("tool-bar"), core.toolButtons(), run);
 const picture = createPicture(
     document.getElementById("picture"), document.getElementById("chart-switch"),

@@ -166,7 +166,7 @@ for (const viewport of ipadViewports) {
         assert.deepEqual(await accessibilityViolations(page), []);
         await question.getByRole("button", { name: "Nein" }).tap();
         assert.deepEqual(await statusTexts(page), core.statusTexts(loaded, Intermediate));
-        await choose(page, "Startwerte", texts.standardValuesCommand);
+        await choose(page, "Startwerte", "Standardparameter einstellen ..., F11");
         await question.getByRole("button", { name: "OK" }).tap();
         await page.waitForFunction((standardCaption) => document.querySelector("title").textContent ===
                                    standardCaption, texts.standardValuesCaption);
@@ -183,7 +183,7 @@ for (const viewport of ipadViewports) {
         assert.ok(overflow <= 0, `the page runs ${overflow} px off the side`);
 
         // "Ende" ends the program at once: the page cannot close its tab and starts afresh.
-        await Promise.all([page.waitForEvent("load"), choose(page, "Datei", "Ende")]);
+        await Promise.all([page.waitForEvent("load"), choose(page, "Datei", "Ende, Esc")]);
         await page.locator("body[data-ready]").waitFor();
         assert.equal(await caption(page), texts.startCaption);
         assert.equal(await pictureDescription(page), texts.startPrompt);
