@@ -1,14 +1,25 @@
-# Writes OUTPUT: the page PAGE with the module MODULE and the page's script PAGE_SCRIPT in place
-# of its two script placeholders, so that the page needs no other file.
+# Writes OUTPUT: the page PAGE with its style sheet STYLE, the core's module MODULE and the page's
+# ES modules PAGE_MODULES (in that order) in place of its placeholders, so that the page needs no
+# other file. The modules become one module script: their one-line imports are dropped and a
+# leading `export ` is cut, so every top-level name is unique across them.
 file(READ ${PAGE} page)
+file(READ ${STYLE} style)
 file(READ ${MODULE} module)
-file(READ ${PAGE_SCRIPT} page_script)
-foreach(script IN ITEMS module page_script)
-    string(FIND "${${script}}" "</script" closing)
+set(page_script "")
+foreach(source IN LISTS PAGE_MODULES)
+    file(READ ${source} content)
+    string(PREPEND content "\n")
+    string(REGEX REPLACE "\nimport [^\n]*" "\n" content "${content}")
+    string(REPLACE "\nexport " "\n" content "${content}")
+    string(APPEND page_script "${content}")
+endforeach()
+foreach(part IN ITEMS style module page_script)
+    string(FIND "${${part}}" "</s" closing)
     if(NOT closing EQUAL -1)
-        message(FATAL_ERROR "${script} holds </script and cannot be inlined")
+        message(FATAL_ERROR "${part} holds </s and cannot be inlined")
     endif()
 endforeach()
+string(REPLACE "/*ZYGORA_STYLE*/" "${style}" page "${page}")
 string(REPLACE "/*ZYGORA_CORE_MODULE*/" "${module}" page "${page}")
 string(REPLACE "/*ZYGORA_PAGE_SCRIPT*/" "${page_script}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

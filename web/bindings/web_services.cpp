@@ -1,9 +1,11 @@
 #include "web_services.h"
 
 #include "core/canvas/svg_canvas.h"
+#include "core/charts/chart_frame.h"
 #include "core/charts/charts.h"
 #include "core/charts/picture_size.h"
 #include "core/files/io_error_text.h"
+#include "core/mainwindow/main_window_texts.h"
 #include "core/simulation/generation_step.h"
 #include "core/tables/table_lines.h"
 
@@ -46,6 +48,16 @@ std::string chartSvg(const ChartView &view, const StartValues &values,
     SvgCanvas canvas(picture.width, picture.height);
     drawChartOfKind(canvas, scene, view.kind,
                     view.driftFreeShown ? std::optional(driftFreeRun(values)) : std::nullopt);
+    return canvas.svg();
+}
+
+std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style,
+                              bool withStartPrompt) {
+    const PictureSize picture = pictureSizeFor(view.windowWidth, view.windowHeight);
+    SvgCanvas canvas(picture.width, picture.height);
+    ClearPicture(canvas, style, picture.width, picture.height);
+    if (withStartPrompt)
+        canvas.textOut(startPromptX, startPromptY, startPrompt);
     return canvas.svg();
 }
 

@@ -32,6 +32,9 @@ std::vector<std::string> genotypeTableLines(const StartValues &values,
 std::string chartSvg(const ChartView &view, const StartValues &values,
                      const GenerationHistory &history, const ChartStyle &style);
 
+// The cleared picture for that window, with the start-up prompt in it or without.
+std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style, bool withStartPrompt);
+
 // What the error box says for a chart style file too short to hold a style.
 std::string shortChartStyleFileText();
 

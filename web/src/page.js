@@ -1,45 +1,55 @@
-// The page on load: a run of the standard start values, its allele chart, the status panels
-// and the allele table, all as the core gives them.
-"use strict";
+// The page: the core loaded, the main window built from its parts, keys, double-clicks and
+// dropped files handed to the main window's commands.
+import { createMenuBar } from "./menu_bar.js";
+import { createToolBar } from "./tool_bar.js";
+import { createPicture } from "./picture.js";
+import { createMainWindow } from "./main_window.js";
 
-function seedFromBrowser() {
-    return crypto.getRandomValues(new Uint32Array(1))[0];
+// Each dialog is made once, when it is first needed, and kept for the page's life.
+function once(create) {
+    let made = null;
+    return () => (made ??= create());
 }
 
-function showStatus(core, values, mode) {
-    const panels = document.getElementById("status");
-    panels.replaceChildren(...core.statusTexts(values, mode).map((text) => {
-        const panel = document.createElement("li");
-        panel.textContent = text;
-        return panel;
-    }));
-}
+const anyDialogOpen = () => document.querySelector("dialog[open]") !== null;
 
-function showAlleleTable(core, values, history) {
-    document.getElementById("allele-heading").textContent = core.alleleTableHeading();
-    const body = document.querySelector("#allele-table tbody");
-    body.replaceChildren(...core.alleleTableLines(values, history).map((line) => {
-        const row = document.createElement("tr");
-        const cell = document.createElement("td");
-        cell.textContent = line;
-        row.append(cell);
-        return row;
-    }));
-}
+const core = await ZygoraCore();
+const graphEntries = core.menuEntries().filter((entry) => entry.name.startsWith("Grafik") &&
+                                                         entry.kind === "item");
+let mainWindow = null;
+const run = (name) => mainWindow.run(name);
+const menu = createMenuBar(document.getElementById("menu-bar"), core.menuEntries(), run);
+const tools = createToolBar(document.getElementById("tool-bar"), core.toolButtons(), run);
+const picture = createPicture(
+    document.getElementById("picture"), document.getElementById("chart-switch"),
+    { allele: graphEntries[0].words, genotype: graphEntries[1].words },
+    () => run("GrafikAllelfrequenzen2"), () => run("GrafikGenotypfrequenzen2"));
+mainWindow = createMainWindow(
+    core,
+    { menu, tools, picture, status: document.getElementById("status"),
+      notice: document.getElementById("notice") },
+    { startValues: once(() => createStartValueDialog(core)),
+      chartStyle: once(() => createChartStyleDialog(core)),
+      info: once(() => createInfoDialog(core)) });
 
-ZygoraCore().then((core) => {
-    const draws = new core.DriftDraws(seedFromBrowser());
-    const values = core.defaultStartValues();
-    const mode = core.InheritanceMode.DominantRecessive;
-    const history = core.computeRun(values, values.driftEnabled, draws);
-    const view = {
-        kind: core.ChartKind.Allele, mode, gridLines: true, driftFreeShown: false,
-        windowWidth: 792, windowHeight: 550,
-    };
-    const chart = document.getElementById("chart");
-    chart.innerHTML = core.chartSvg(view, values, history, core.defaultChartStyle());
-    chart.setAttribute("aria-label", core.chartDescription(values, mode, history, view.kind));
-    showStatus(core, values, mode);
-    showAlleleTable(core, values, history);
-    history.delete();
+document.addEventListener("keydown", (event) => {
+    if (anyDialogOpen() || menu.isOpen())
+        return;
+    if (mainWindow.FormKeyDown(event))
+        event.preventDefault();
 });
+
+// A double-click on the window outside the picture and the controls enters start values.
+document.getElementById("window").addEventListener("click", (event) => {
+    if (event.detail === 2 && !event.target.closest("figure, button"))
+        mainWindow.Eingabe1Click();
+});
+
+document.addEventListener("dragover", (event) => event.preventDefault());
+document.addEventListener("drop", (event) => {
+    event.preventDefault();
+    const file = event.dataTransfer.files[0];
+    if (file && !anyDialogOpen())
+        mainWindow.openDroppedFile(file);
+});
+document.body.dataset.ready = "true";

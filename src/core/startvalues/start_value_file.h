@@ -43,9 +43,12 @@ struct StartValueFileRefusal {
 
 using StartValueFileReading = std::variant<StartValueFileContent, StartValueFileRefusal>;
 
-// The text of the box for a file with a wrong mark, blanks included.
+// The box for a file with a wrong mark: its title, its text (blanks included) and its one
+// button.
+inline constexpr std::string_view wrongStartValueFileMarkTitle = "Fehler";
 inline constexpr std::string_view wrongStartValueFileMarkText =
     "         Falsche Datei !                     ";
+inline constexpr std::string_view wrongStartValueFileMarkButton = "&Abbrechen";
 
 StartValueFileBytes encodeStartValueFile(const StartValues &values, InheritanceMode mode);
 

@@ -8,6 +8,11 @@
 
 namespace zygora {
 
+// The table windows' titles and their one button.
+inline constexpr std::string_view alleleTableTitle = "Allelfrequenzen";
+inline constexpr std::string_view genotypeTableTitle = "Genotypenfrequenzen";
+inline constexpr std::string_view tableCloseButton = "Schließen";
+
 inline constexpr std::string_view alleleTableHeading = "  Gen.         p             q    ";
 
 std::string_view genotypeTableHeading(InheritanceMode mode);

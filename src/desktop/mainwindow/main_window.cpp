@@ -1,8 +1,9 @@
 #include "desktop/mainwindow/main_window.h"
 
 #include "core/charts/picture_size.h"
+#include "core/mainwindow/main_window_texts.h"
 #include "core/status/status_bar_summary.h"
-#include "core/text/version.h"
+#include "core/text/menu_caption.h"
 #include "desktop/appearance/chart_style_dialog.h"
 #include "desktop/export/picture_menu.h"
 #include "desktop/export/table_menu.h"
@@ -32,16 +33,16 @@
 
 namespace {
 
-QAction *addItem(QMenu *menu, const char *name, const QString &caption) {
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
-// An item whose caption ends in its key, which screen readers hear without the padding.
-QAction *addKeyedItem(QMenu *menu, const char *name, const QString &caption) {
-    auto *item = new KeyedMenuItem(caption, *menu);
+// An item as the menu tree gives it; one whose caption ends in its key is heard by screen
+// readers without the padding.
+QAction *addItem(QMenu *menu, const char *name) {
+    const zygora::MenuEntry &entry = zygora::mainMenuEntry(name);
+    const QString caption = qText(entry.caption);
+    QAction *item = zygora::menuCaptionParts(entry.caption).key.empty()
+                        ? menu->addAction(caption)
+                        : new KeyedMenuItem(caption, *menu);
     item->setObjectName(name);
+    item->setCheckable(entry.kind == zygora::MenuEntryKind::CheckItem);
     return item;
 }
 
@@ -51,8 +52,8 @@ QAction *addSeparator(QMenu *menu, const char *name) {
     return separator;
 }
 
-QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption) {
-    QMenu *menu = bar->addMenu(caption);
+QMenu *addMenu(QMenuBar *bar, const char *name) {
+    QMenu *menu = bar->addMenu(qText(zygora::mainMenuEntry(name).caption));
     menu->setObjectName(name);
     return menu;
 }
@@ -63,7 +64,7 @@ TForm1::TForm1(zygora::DrawSource driftDraws, QWidget *parent)
     : QMainWindow(parent), driftDraws_(std::move(driftDraws)), canvas_(QSize(1, 1)) {
     installAccessibleInterfaces();
     setObjectName("Form1");
-    setWindowTitle("  Zygora " + qText(zygora::programVersion));
+    setWindowTitle(qText(zygora::startCaption()));
     create(); // where the platform knows the frame before the window shows, it counts at once
     placeFrame(*this, {QPoint(4, 6), QSize(792, 550)});
     setFocusPolicy(Qt::StrongFocus);
@@ -95,50 +96,45 @@ void TForm1::createMenu() {
     QMenuBar *bar = menuBar();
     bar->setObjectName("MainMenu1");
 
-    Datei1 = addMenu(bar, "Datei1", "Datei");
-    StartwerteLaden1 = addKeyedItem(Datei1, "StartwerteLaden1", "Startwerte Laden ...        <F3>");
-    StartwerteSpeichern1 =
-        addKeyedItem(Datei1, "StartwerteSpeichern1", "Startwerte Speichern ...  <F2>");
+    Datei1 = addMenu(bar, "Datei1");
+    StartwerteLaden1 = addItem(Datei1, "StartwerteLaden1");
+    StartwerteSpeichern1 = addItem(Datei1, "StartwerteSpeichern1");
     N2 = addSeparator(Datei1, "N2");
-    Ende1 = addKeyedItem(Datei1, "Ende1", "Ende                                <ESC>");
+    Ende1 = addItem(Datei1, "Ende1");
 
-    Startwerte1 = addMenu(bar, "Startwerte1", "Startwerte");
-    Eingabe1 = addKeyedItem(Startwerte1, "Eingabe1", "Eingabe ...    <F10>");
+    Startwerte1 = addMenu(bar, "Startwerte1");
+    Eingabe1 = addItem(Startwerte1, "Eingabe1");
 
-    Erbgang1 = addMenu(bar, "Erbgang1", "Erbgang");
-    Dominantrezessiv1 = addItem(Erbgang1, "Dominantrezessiv1", "Dominant-rezessiv AA, Aa, aa");
-    Intermedir1 = addItem(Erbgang1, "Intermedir1", "Intermediär AA, AB, BB");
-    // Checked like "Hilfslinien"; choosing an item checks it and clears the other (setMode).
-    for (QAction *mode : {Dominantrezessiv1, Intermedir1})
-        mode->setCheckable(true);
+    Erbgang1 = addMenu(bar, "Erbgang1");
+    Dominantrezessiv1 = addItem(Erbgang1, "Dominantrezessiv1");
+    Intermedir1 = addItem(Erbgang1, "Intermedir1");
+    // Choosing an item checks it and clears the other (setMode).
     Dominantrezessiv1->setChecked(true);
 
-    Tabellen1 = addMenu(bar, "Tabellen1", "Tabellen");
-    Allelfrequenzen1 = addItem(Tabellen1, "Allelfrequenzen1", "Allelfrequenzen");
-    Genotypfrequenzen1 = addItem(Tabellen1, "Genotypfrequenzen1", "Genotypfrequenzen");
+    Tabellen1 = addMenu(bar, "Tabellen1");
+    Allelfrequenzen1 = addItem(Tabellen1, "Allelfrequenzen1");
+    Genotypfrequenzen1 = addItem(Tabellen1, "Genotypfrequenzen1");
 
-    Grafik1 = addMenu(bar, "Grafik1", "Grafik");
-    GrafikAllelfrequenzen2 = addItem(Grafik1, "GrafikAllelfrequenzen2", "Allelfrequenzen");
-    GrafikGenotypfrequenzen2 = addItem(Grafik1, "GrafikGenotypfrequenzen2", "Genotypfrequenzen");
+    Grafik1 = addMenu(bar, "Grafik1");
+    GrafikAllelfrequenzen2 = addItem(Grafik1, "GrafikAllelfrequenzen2");
+    GrafikGenotypfrequenzen2 = addItem(Grafik1, "GrafikGenotypfrequenzen2");
     for (QAction *result :
          {Allelfrequenzen1, Genotypfrequenzen1, GrafikAllelfrequenzen2, GrafikGenotypfrequenzen2})
         result->setEnabled(false);
 
-    Einstellungen1 = addMenu(bar, "Einstellungen1", "Einstellungen");
-    Schaubilder1 = addItem(Einstellungen1, "Schaubilder1", "Schaubilder Farbe, Strichbreite ...");
+    Einstellungen1 = addMenu(bar, "Einstellungen1");
+    Schaubilder1 = addItem(Einstellungen1, "Schaubilder1");
     N3 = addSeparator(Einstellungen1, "N3");
-    Laden1 = addItem(Einstellungen1, "Laden1", "Laden ...");
-    Speichern1 = addItem(Einstellungen1, "Speichern1", "Speichern ...");
+    Laden1 = addItem(Einstellungen1, "Laden1");
+    Speichern1 = addItem(Einstellungen1, "Speichern1");
     N4 = addSeparator(Einstellungen1, "N4");
-    Symbolleiste1 = addItem(Einstellungen1, "Symbolleiste1", "Symbolleiste");
-    Hilfslinien1 = addItem(Einstellungen1, "Hilfslinien1", "Hilfslinien");
-    for (QAction *toggle : {Symbolleiste1, Hilfslinien1}) {
-        toggle->setCheckable(true);
+    Symbolleiste1 = addItem(Einstellungen1, "Symbolleiste1");
+    Hilfslinien1 = addItem(Einstellungen1, "Hilfslinien1");
+    for (QAction *toggle : {Symbolleiste1, Hilfslinien1})
         toggle->setChecked(true);
-    }
 
-    N1 = addMenu(bar, "N1", "?");
-    Info1 = addItem(N1, "Info1", "Info ...");
+    N1 = addMenu(bar, "N1");
+    Info1 = addItem(N1, "Info1");
 
     connect(StartwerteLaden1, &QAction::triggered, this, &TForm1::StartwerteLaden1Click);
     connect(StartwerteSpeichern1, &QAction::triggered, this, &TForm1::StartwerteSpeichern1Click);
@@ -173,27 +169,18 @@ void TForm1::createToolBar() {
     struct ToolButton {
         QToolButton *&button;
         const char *name;
-        const char *hint;
         ToolPicture picture;
         QAction *command;
     };
     const ToolButton buttons[] = {
-        {SpeedButton1, "SpeedButton1", "Startwerte laden", ToolPicture::LoadStartValues,
-         StartwerteLaden1},
-        {SpeedButton2, "SpeedButton2", "Startwerte speichern", ToolPicture::SaveStartValues,
-         saveStartValuesCommand_},
-        {SpeedButton3, "SpeedButton3", "Startwerte eingeben", ToolPicture::EnterStartValues,
-         Eingabe1},
-        {SpeedButton4, "SpeedButton4", "Tabelle rel. Allelfrequenzen", ToolPicture::AlleleTable,
-         Allelfrequenzen1},
-        {SpeedButton5, "SpeedButton5", "Tabelle Genotypfrequenzen", ToolPicture::GenotypeTable,
-         Genotypfrequenzen1},
-        {SpeedButton6, "SpeedButton6", "Grafik rel. Allelfrequenzen", ToolPicture::AlleleChart,
-         GrafikAllelfrequenzen2},
-        {SpeedButton7, "SpeedButton7", "Grafik rel. Genotypfrequenzen", ToolPicture::GenotypeChart,
-         GrafikGenotypfrequenzen2},
-        {SpeedButton8, "SpeedButton8", "Neue Berechnung", ToolPicture::NewCalculation,
-         newCalculationCommand_},
+        {SpeedButton1, "SpeedButton1", ToolPicture::LoadStartValues, StartwerteLaden1},
+        {SpeedButton2, "SpeedButton2", ToolPicture::SaveStartValues, saveStartValuesCommand_},
+        {SpeedButton3, "SpeedButton3", ToolPicture::EnterStartValues, Eingabe1},
+        {SpeedButton4, "SpeedButton4", ToolPicture::AlleleTable, Allelfrequenzen1},
+        {SpeedButton5, "SpeedButton5", ToolPicture::GenotypeTable, Genotypfrequenzen1},
+        {SpeedButton6, "SpeedButton6", ToolPicture::AlleleChart, GrafikAllelfrequenzen2},
+        {SpeedButton7, "SpeedButton7", ToolPicture::GenotypeChart, GrafikGenotypfrequenzen2},
+        {SpeedButton8, "SpeedButton8", ToolPicture::NewCalculation, newCalculationCommand_},
     };
 
     Panel1 = new QFrame(centralWidget());
@@ -201,8 +188,8 @@ void TForm1::createToolBar() {
     Panel1->setGeometry(1, 0, 193, 25);
     int x = 0;
     for (const ToolButton &tool : buttons) {
-        auto *button =
-            new CommandButton(tool.command, toolButtonIcon(tool.picture), tool.hint, Panel1);
+        auto *button = new CommandButton(tool.command, toolButtonIcon(tool.picture),
+                                         qText(zygora::toolButtonHint(tool.name)), Panel1);
         button->setObjectName(tool.name);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -211,7 +198,7 @@ void TForm1::createToolBar() {
         x += 24;
     }
 
-    Label1 = new QLabel("Neue Berechnung", centralWidget());
+    Label1 = new QLabel(qText(zygora::newCalculationNotice), centralWidget());
     Label1->setObjectName("Label1");
     QFont noticeFont = Label1->font();
     noticeFont.setPointSize(8);
@@ -225,7 +212,7 @@ void TForm1::createToolBar() {
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(700);
+    Timer1->setInterval(zygora::newCalculationNoticeMilliseconds);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
 
@@ -302,8 +289,8 @@ void TForm1::FormCreate() {
     fitCanvasToPicture();
     chartStyle_ = zygora::ChartStyle{};
     ClearPicture();
-    canvas_.textOut(300, 200, "Startwerte eingeben!");
-    describePicture("Startwerte eingeben!");
+    canvas_.textOut(zygora::startPromptX, zygora::startPromptY, zygora::startPrompt);
+    describePicture(zygora::startPrompt);
 }
 
 QSize TForm1::outerSize() const {

@@ -2,6 +2,7 @@
 #include "core/charts/chart_frame.h"
 #include "core/charts/charts.h"
 #include "core/charts/picture_size.h"
+#include "core/mainwindow/main_window_texts.h"
 #include "core/simulation/generation_step.h"
 #include "core/status/status_bar_summary.h"
 #include "desktop/appearance/chart_style_dialog.h"
@@ -27,11 +28,11 @@
 namespace {
 
 bool confirmStandardParameters(QWidget *parent) {
-    QMessageBox box(QMessageBox::Question, "Bestätigung", "  Standardparameter einstellen ?",
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, qText(zygora::standardValuesTitle),
+                    qText(zygora::standardValuesQuestion), QMessageBox::NoButton, parent);
     // Both buttons share one role so that they stand in this order.
-    QPushButton *no = box.addButton("&Nein", QMessageBox::ActionRole);
-    QPushButton *ok = box.addButton("OK", QMessageBox::ActionRole);
+    QPushButton *no = box.addButton(qText(zygora::standardValuesNo), QMessageBox::ActionRole);
+    QPushButton *ok = box.addButton(qText(zygora::standardValuesOk), QMessageBox::ActionRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(no);
     box.exec();
@@ -39,7 +40,7 @@ bool confirmStandardParameters(QWidget *parent) {
 }
 
 bool confirmEnding(QWidget *parent) {
-    return QMessageBox::question(parent, "Zygora", "Soll das Programm beendet werden?  ",
+    return QMessageBox::question(parent, qText(zygora::endingTitle), qText(zygora::endingQuestion),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -155,7 +156,7 @@ void TForm1::StandardParameterClick() {
     if (!confirmStandardParameters(this))
         return;
     runState_.startValues = zygora::defaultStartValues(); // drift confirmed as allowed
-    setWindowTitle("  Zygora");
+    setWindowTitle(qText(zygora::standardValuesCaption));
     startValueFile_.clear();
     dia_zygora1->setDriftSwitch(true);
     UpdateStatusBar();

@@ -4,6 +4,7 @@
 #include "desktop/files/binary_file.h"
 #include "desktop/files/file_dialog.h"
 #include "desktop/files/file_error_box.h"
+#include "desktop/widgets/qt_text.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -14,11 +15,9 @@ namespace {
 const QString startValueFilter = QStringLiteral("Zygora Parameter (*.zgp);;Alle Dateien (*)");
 
 void showWrongMarkBox(QWidget *parent) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
-                    QString::fromUtf8(wrongStartValueFileMarkText.data(),
-                                      static_cast<qsizetype>(wrongStartValueFileMarkText.size())),
-                    QMessageBox::NoButton, parent);
-    box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Critical, qText(wrongStartValueFileMarkTitle),
+                    qText(wrongStartValueFileMarkText), QMessageBox::NoButton, parent);
+    box.addButton(qText(wrongStartValueFileMarkButton), QMessageBox::RejectRole);
     box.exec();
 }
 

@@ -11,7 +11,7 @@
 
 TTab1::TTab1(QWidget *parent) : TableWindow(parent), Bevel1(new QFrame(this)) {
     setObjectName("Tab1");
-    setWindowTitle("Allelfrequenzen");
+    setWindowTitle(qText(zygora::alleleTableTitle));
     placeFrame(*this, {QPoint(72, 0), QSize(309, 558)});
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));

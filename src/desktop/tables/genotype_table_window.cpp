@@ -12,7 +12,7 @@
 TTab2::TTab2(const zygora::InheritanceMode &mode, QWidget *parent)
     : TableWindow(parent), GroupBox1(new QGroupBox(this)), mode_(mode) {
     setObjectName("Tab2");
-    setWindowTitle("Genotypenfrequenzen");
+    setWindowTitle(qText(zygora::genotypeTableTitle));
     placeFrame(*this, {QPoint(387, 0), QSize(386, 556)});
     QFont windowFont = font();
     windowFont.setPixelSize(13);

@@ -1,0 +1,185 @@
+// The main window in the page at both iPad sizes: start-up as on the desktop, the menus by touch
+// and keys, start-value and chart style files in and out, the charts and tables of a loaded run,
+// F9, F11 and Esc, and no accessibility violation.
+// Usage: node main_window_test.mjs build-web/zygora.html build-web/zygora_core.js
+import assert from "node:assert/strict";
+import { accessibilityViolations, core, download, ipadViewports, pickFile, withPage } from "./page_session.mjs";
+
+const texts = core.mainWindowTexts();
+const { DominantRecessive, Intermediate } = core.InheritanceMode;
+const standard = core.defaultStartValues();
+const loaded = { ...standard, populationSize: 250, generationCount: 120, initialFrequency: 0.3,
+                 fitnessBB: 80, selectionStart: 5 };
+const loadedFile = core.startValueFile(loaded, Intermediate);
+
+const menuItem = (page, name) => page.getByRole("menubar").getByRole("menuitem", { name, exact: true });
+const tool = (page, hint) => page.getByRole("toolbar").getByRole("button", { name: hint });
+const statusTexts = (page) => page.getByRole("status", { name: "Statuszeile" }).getByRole("listitem").allTextContents();
+// The caption as set, with its blanks; document.title trims them.
+const caption = (page) => page.locator("title").textContent();
+const pictureDescription = (page) => page.locator("figure").getAttribute("aria-label");
+
+async function choose(page, menu, entry) {
+    await menuItem(page, menu).tap();
+    await page.getByRole("menu", { name: menu }).getByRole("menuitem", { name: entry, exact: true })
+        .tap();
+}
+
+async function chooseChecked(page, menu, entry) {
+    await menuItem(page, menu).tap();
+    await page.getByRole("menu", { name: menu }).getByRole("menuitemcheckbox", { name: entry }).tap();
+}
+
+async function loadRun(page) {
+    await pickFile(page, () => page.keyboard.press("F3"), "Versuch 1.zgp", loadedFile);
+    await page.waitForFunction(() => document.title.includes("Versuch"));
+}
+
+for (const viewport of ipadViewports) {
+    await withPage(viewport, async ({ page }) => {
+        // Start-up: the prompt, the standard values, the result commands disabled.
+        assert.equal(await caption(page), texts.startCaption);
+        assert.deepEqual(await statusTexts(page), core.statusTexts(standard, DominantRecessive));
+        assert.equal(await pictureDescription(page), texts.startPrompt);
+        for (const hint of ["Startwerte speichern", "Tabelle rel. Allelfrequenzen", "Neue Berechnung"])
+            assert.equal(await tool(page, hint).getAttribute("aria-disabled"), "true", hint);
+        await page.locator("figure").tap();
+        assert.equal(await pictureDescription(page), texts.startPrompt, "a tap before a run draws nothing");
+        assert.deepEqual(await accessibilityViolations(page), []);
+
+        // F2 before any run saves the standard values, byte for byte the desktop's file.
+        const saved = await download(page, () => page.keyboard.press("F2"));
+        assert.equal(saved.name, texts.startValueDownloadName);
+        assert.deepEqual(saved.bytes, core.startValueFile(standard, DominantRecessive));
+        assert.equal(await caption(page), core.startValueFileCaption(texts.startValueDownloadName));
+
+        // A file with a wrong mark or too short is refused with the desktop's words.
+        for (const [bytes, title, text] of [
+            [new Uint8Array(44), texts.wrongStartValueFileTitle, texts.wrongStartValueFile],
+            [loadedFile.slice(0, 20), texts.fileErrorTitle,
+             core.readStartValueFile(loadedFile.slice(0, 20), standard).message]]) {
+            await pickFile(page, () => tool(page, "Startwerte laden").tap(), "kaputt.zgp", bytes);
+            const box = page.getByRole("alertdialog", { name: title });
+            assert.equal(await box.locator(".message-text").textContent(), text);
+            await page.keyboard.press("Escape");
+            await box.waitFor({ state: "detached" });
+        }
+        assert.deepEqual(await statusTexts(page), core.statusTexts(standard, DominantRecessive));
+
+        // Loading a file: its values and mode, its name in the caption, a cleared picture, the
+        // result commands enabled; a tap draws the allele chart, a double tap the genotype chart.
+        await loadRun(page);
+        assert.equal(await caption(page), "  Versuch 1.zgp  -  Zygora");
+        assert.deepEqual(await statusTexts(page), core.statusTexts(loaded, Intermediate));
+        assert.equal(await pictureDescription(page), texts.clearedPicture);
+        assert.equal(await chooseCheckedState(page, "Erbgang", "Intermediär AA, AB, BB"), "true");
+        await page.locator("figure").tap();
+        const alleleDescription = await pictureDescription(page);
+        assert.match(alleleDescription, /Allel/);
+        assert.ok(await page.locator("figure svg polyline").count() >= 2);
+        await page.locator("figure").dblclick();
+        assert.match(await pictureDescription(page), /Genotyp/);
+        await page.getByRole("button", { name: "Allelfrequenzen", exact: true }).tap();
+        assert.equal(await page.getByRole("button", { name: "Allelfrequenzen", exact: true })
+                         .getAttribute("aria-pressed"), "true");
+
+        // Tables: the run's generations with the core's heading; Esc closes.
+        await choose(page, "Tabellen", "Genotypfrequenzen");
+        const table = page.getByRole("dialog", { name: texts.genotypeTableTitle });
+        assert.equal(await table.getByRole("columnheader").textContent(),
+                     core.genotypeTableHeading(Intermediate));
+        const generations = (await table.locator("tbody tr").allTextContents()).map((l) => parseInt(l, 10));
+        assert.deepEqual(generations, Array.from({ length: loaded.generationCount }, (_, i) => i + 1));
+        assert.deepEqual(await accessibilityViolations(page), []);
+        await page.keyboard.press("Escape");
+        await table.waitFor({ state: "detached" });
+
+        // The menus by keys: F10's menu is reached with the arrows, and Esc in a menu closes only it.
+        await menuItem(page, "Datei").focus();
+        await page.keyboard.press("ArrowDown");
+        assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")),
+                     "Startwerte Laden ...");
+        assert.deepEqual(await accessibilityViolations(page), []);
+        await page.keyboard.press("ArrowRight");
+        assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")),
+                     "Eingabe ...");
+        await page.keyboard.press("Escape");
+        assert.equal(await page.getByRole("menu").count(), 0);
+        assert.equal(await page.getByRole("alertdialog").count(), 0);
+
+        // Grid lines and tool bar switch off and on again.
+        const gridded = await page.locator("figure").innerHTML();
+        await chooseChecked(page, "Einstellungen", "Hilfslinien");
+        assert.notEqual(await page.locator("figure").innerHTML(), gridded);
+        await chooseChecked(page, "Einstellungen", "Hilfslinien");
+        await chooseChecked(page, "Einstellungen", "Symbolleiste");
+        assert.equal(await page.getByRole("toolbar").count(), 0);
+        await chooseChecked(page, "Einstellungen", "Symbolleiste");
+
+        // Switching the mode redraws the allele chart without a new run.
+        await chooseChecked(page, "Erbgang", "Dominant-rezessiv AA, Aa, aa");
+        assert.deepEqual(await statusTexts(page), core.statusTexts(loaded, DominantRecessive));
+        assert.equal(await pictureDescription(page) === alleleDescription, false);
+
+        // F9 computes anew and shows the notice for 0.7 s.
+        await page.keyboard.press("F9");
+        const notice = page.getByText(texts.newCalculationNotice, { exact: true });
+        assert.ok(await notice.isVisible());
+        await notice.waitFor({ state: "hidden", timeout: 2000 });
+
+        // Chart style files: saved as the desktop writes them; a loaded style draws the chart in
+        // its colours; a name not ending in ".cfg" is passed over without a word.
+        const style = await download(page, () => choose(page, "Einstellungen", "Speichern ..."));
+        assert.deepEqual(style.bytes, core.chartStyleFile(core.defaultChartStyle()));
+        const red = { ...core.defaultChartStyle(), colorA: 0x0000ff };
+        await pickFile(page, () => choose(page, "Einstellungen", "Laden ..."), "rot.CFG",
+                       core.chartStyleFile(red));
+        assert.equal(await page.locator("figure svg [stroke='#ff0000']").count(), 0);
+        await pickFile(page, () => choose(page, "Einstellungen", "Laden ..."), "rot.cfg",
+                       core.chartStyleFile(red));
+        await page.locator("figure svg [stroke='#ff0000']").first().waitFor();
+
+        // A start-value file dropped onto the page loads as one picked.
+        await page.evaluate((bytes) => {
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([new Uint8Array(bytes)], "Abgelegt.zgp"));
+            document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true }));
+        }, [...core.startValueFile(standard, DominantRecessive)]);
+        await page.waitForFunction(() => document.title.includes("Abgelegt"));
+        assert.deepEqual(await statusTexts(page), core.statusTexts(standard, DominantRecessive));
+
+        // F11 asks first; "Nein" keeps everything, OK restores the standard values.
+        await pickFile(page, () => page.keyboard.press("F3"), "Versuch 1.zgp", loadedFile);
+        await page.waitForFunction(() => document.title.includes("Versuch"));
+        await page.keyboard.press("F11");
+        const question = page.getByRole("alertdialog", { name: texts.standardValuesTitle });
+        assert.deepEqual(await question.getByRole("button").allTextContents(), ["Nein", "OK"]);
+        assert.deepEqual(await accessibilityViolations(page), []);
+        await question.getByRole("button", { name: "Nein" }).tap();
+        assert.deepEqual(await statusTexts(page), core.statusTexts(loaded, Intermediate));
+        await page.keyboard.press("F11");
+        await page.keyboard.press("Enter");
+        await question.waitFor({ state: "detached" });
+        assert.equal(await caption(page), texts.standardValuesCaption);
+        assert.deepEqual(await statusTexts(page), core.statusTexts(standard, Intermediate));
+
+        // Esc asks before the program ends; "Nein" keeps it.
+        await page.keyboard.press("Escape");
+        const ending = page.getByRole("alertdialog", { name: texts.endingTitle });
+        assert.equal(await ending.locator(".message-text").textContent(), texts.endingQuestion);
+        await ending.getByRole("button", { name: texts.endingNo }).tap();
+        assert.equal(await caption(page), texts.standardValuesCaption);
+
+        const overflow = await page.evaluate(() => document.scrollingElement.scrollWidth - innerWidth);
+        assert.ok(overflow <= 0, `the page runs ${overflow} px off the side`);
+    });
+}
+
+async function chooseCheckedState(page, menu, entry) {
+    await menuItem(page, menu).tap();
+    const state = await page.getByRole("menu", { name: menu })
+                      .getByRole("menuitemcheckbox", { name: entry }).getAttribute("aria-checked");
+    await menuItem(page, menu).tap();
+    return state;
+}
+console.log("The main window works in the page at both iPad sizes, as on the desktop.");

@@ -1,0 +1,53 @@
+// The browser edition in Debian's Chromium, opened from file:// as from a USB stick, with the
+// core loaded in Node beside it for the values the page must show.
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import { pathToFileURL } from "node:url";
+import { chromium } from "playwright-core";
+
+const require = createRequire(import.meta.url);
+const [pagePath, modulePath] = process.argv.slice(2);
+export const core = await require(modulePath)();
+
+export const ipadViewports = [{ width: 1024, height: 768 }, { width: 768, height: 1024 }];
+
+// Runs `test` on a fresh page at that size, with touch; fails on any error the page throws.
+export async function withPage(viewport, test) {
+    const browser = await chromium.launch({ executablePath: "/usr/bin/chromium",
+                                            args: ["--no-sandbox"] });
+    try {
+        const context = await browser.newContext({ viewport, hasTouch: true, acceptDownloads: true });
+        const page = await context.newPage();
+        const errors = [];
+        page.on("pageerror", (error) => errors.push(error.message));
+        await page.goto(pathToFileURL(pagePath).href);
+        await page.locator("body[data-ready]").waitFor();
+        await test({ page, core, errors });
+        assert.deepEqual(errors, []);
+    } finally {
+        await browser.close();
+    }
+}
+
+// The accessibility violations axe-core finds in the page as it is now.
+export async function accessibilityViolations(page) {
+    if (!(await page.evaluate(() => "axe" in window)))
+        await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+    const violations = await page.evaluate(async () => (await axe.run(document)).violations);
+    return violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target).join(", ")})`);
+}
+
+// Picks `bytes` under `name` in the file picker that `open` opens.
+export async function pickFile(page, open, name, bytes) {
+    const [chooser] = await Promise.all([page.waitForEvent("filechooser"), open()]);
+    await chooser.setFiles({ name, mimeType: "application/octet-stream", buffer: Buffer.from(bytes) });
+}
+
+// The name and bytes of the download that `save` starts.
+export async function download(page, save) {
+    const [file] = await Promise.all([page.waitForEvent("download"), save()]);
+    const chunks = [];
+    for await (const chunk of await file.createReadStream())
+        chunks.push(chunk);
+    return { name: file.suggestedFilename(), bytes: new Uint8Array(Buffer.concat(chunks)) };
+}

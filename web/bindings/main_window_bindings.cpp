@@ -1,0 +1,128 @@
+// The main window's words for the page: its menu tree, tool bar hints, notices, questions and
+// captions, and the pictures it shows before a chart.
+#include "web_services.h"
+
+#include "core/appearance/chart_style_file.h"
+#include "core/charts/chart_description.h"
+#include "core/files/file_failure_text.h"
+#include "core/files/opened_file_kind.h"
+#include "core/mainwindow/main_window_texts.h"
+#include "core/startvalues/start_value_file.h"
+#include "core/tables/table_lines.h"
+#include "core/text/menu_caption.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using emscripten::val;
+using namespace zygora;
+
+namespace {
+
+std::string text(std::string_view words) {
+    return std::string(words);
+}
+
+std::string kindName(MenuEntryKind kind) {
+    switch (kind) {
+    case MenuEntryKind::Menu:
+        return "menu";
+    case MenuEntryKind::Item:
+        return "item";
+    case MenuEntryKind::CheckItem:
+        return "checkItem";
+    case MenuEntryKind::Separator:
+        return "separator";
+    }
+    return "item";
+}
+
+// The menu tree in order, each entry with its caption as the desktop shows it and as a screen
+// reader says it: its words and its key.
+val menuEntries() {
+    val entries = val::array();
+    for (const MenuEntry &entry : mainMenuEntries) {
+        const MenuCaptionParts parts = menuCaptionParts(entry.caption);
+        val item = val::object();
+        item.set("name", text(entry.name));
+        item.set("kind", kindName(entry.kind));
+        item.set("caption", text(entry.caption));
+        item.set("words", parts.words);
+        item.set("key", parts.key);
+        entries.call<void>("push", item);
+    }
+    return entries;
+}
+
+val toolButtons() {
+    val buttons = val::array();
+    for (const ToolButtonText &button : toolButtonTexts) {
+        val item = val::object();
+        item.set("name", text(button.name));
+        item.set("hint", text(button.hint));
+        buttons.call<void>("push", item);
+    }
+    return buttons;
+}
+
+val mainWindowTexts() {
+    val texts = val::object();
+    texts.set("startCaption", startCaption());
+    texts.set("standardValuesCaption", text(standardValuesCaption));
+    texts.set("newCalculationNotice", text(newCalculationNotice));
+    texts.set("newCalculationNoticeMilliseconds", newCalculationNoticeMilliseconds);
+    texts.set("startPrompt", text(startPrompt));
+    texts.set("clearedPicture", text(clearedPictureDescription));
+    texts.set("standardValuesTitle", text(standardValuesTitle));
+    texts.set("standardValuesQuestion", text(standardValuesQuestion));
+    texts.set("standardValuesNo", text(standardValuesNo));
+    texts.set("standardValuesOk", text(standardValuesOk));
+    texts.set("endingTitle", text(endingTitle));
+    texts.set("endingQuestion", text(endingQuestion));
+    texts.set("endingYes", text(endingYes));
+    texts.set("endingNo", text(endingNo));
+    texts.set("wrongStartValueFileTitle", text(wrongStartValueFileMarkTitle));
+    texts.set("wrongStartValueFile", text(wrongStartValueFileMarkText));
+    texts.set("wrongStartValueFileButton", text(wrongStartValueFileMarkButton));
+    texts.set("startValueDownloadName", text(startValueDownloadName));
+    texts.set("chartStyleDownloadName", text(chartStyleDownloadName));
+    texts.set("alleleTableTitle", text(alleleTableTitle));
+    texts.set("genotypeTableTitle", text(genotypeTableTitle));
+    texts.set("tableCloseButton", text(tableCloseButton));
+    texts.set("fileErrorTitle", text(fileErrorBoxTitle));
+    texts.set("fileErrorButton", text(fileErrorBoxButton));
+    return texts;
+}
+
+// What a file dropped onto the page is: "chartStyle" or "startValues", by its name or, where the
+// name has no extension, by its first bytes, as the desktop opens a file named on its command
+// line. Any other file goes to the start-value load, which takes any name.
+std::string droppedFileKind(const std::string &name, const val &start) {
+    OpenedFileKind kind = openedFileKind(name);
+    if (!nameDecidesKind(name))
+        kind =
+            openedFileKindOfContent(emscripten::convertJSArrayToNumberVector<std::uint8_t>(start));
+    return kind == OpenedFileKind::ChartStyle ? "chartStyle" : "startValues";
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(main_window) {
+    using namespace emscripten;
+
+    function("menuEntries", &menuEntries);
+    function("toolButtons", &toolButtons);
+    function("mainWindowTexts", &mainWindowTexts);
+    function("clearedPictureSvg", &clearedPictureSvg);
+    function(
+        "startValueFileCaption",
+        +[](const std::string &path) { return startValueFileCaption(path); });
+    function("droppedFileKind", &droppedFileKind);
+    function(
+        "isChartStyleFileName",
+        +[](const std::string &path) { return isChartStyleFileName(path); });
+}

@@ -1,0 +1,27 @@
+// Files the user opens and saves: a file picker to read, a download to write.
+
+export function offerDownload(bytes, fileName) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+    link.download = fileName;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
+// The file the user picks, or null when the picker is closed without one.
+export function pickFile(accept) {
+    return new Promise((resolve) => {
+        const input = document.createElement("input");
+        input.type = "file";
+        input.accept = accept;
+        input.addEventListener("change", () => resolve(input.files[0] ?? null), { once: true });
+        input.addEventListener("cancel", () => resolve(null), { once: true });
+        input.click();
+    });
+}
+
+export async function fileBytes(file) {
+    return new Uint8Array(await file.arrayBuffer());
+}

@@ -1,0 +1,297 @@
+// The main window's state and commands: the run state, the chart style, which commands are
+// enabled, and what each menu item, tool button, key and click does, as on the desktop.
+import { fileBytes, offerDownload, pickFile } from "./files.js";
+import { showMessageBox } from "./message_box.js";
+import { showStatusPanels } from "./status_panels.js";
+import { showTableDialog } from "./table_dialog.js";
+
+const resultCommands = ["Genotypfrequenzen1", "Allelfrequenzen1", "GrafikGenotypfrequenzen2",
+                        "GrafikAllelfrequenzen2"];
+const resultButtons = ["SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7"];
+
+// `ui`: the menu bar, tool bar, picture, status list and notice of the page; `dialogs`: the
+// start-value, chart style and Info dialogs, each made at its first use.
+export function createMainWindow(core, ui, dialogs) {
+    const texts = core.mainWindowTexts();
+    const view = { kind: core.ChartKind.Allele, mode: core.InheritanceMode.DominantRecessive,
+                   gridLines: true, driftFreeShown: false, windowWidth: 792, windowHeight: 550 };
+    const draws = new core.DriftDraws(crypto.getRandomValues(new Uint32Array(1))[0]);
+    const state = {
+        values: core.defaultStartValues(),
+        mode: core.InheritanceMode.DominantRecessive,
+        style: core.defaultChartStyle(),
+        history: null,
+        startValueFileName: null,
+        chartStyleFileName: null,
+        noticeTimer: null,
+    };
+
+    const resultsExist = () => ui.menu.isEnabled("Genotypfrequenzen1");
+
+    function setCaption(caption) {
+        document.title = caption;
+    }
+
+    function UpdateStatusBar() {
+        showStatusPanels(ui.status, core.statusTexts(state.values, state.mode));
+    }
+
+    function ComputeGenerations() {
+        state.history?.delete();
+        state.history = core.computeRun(state.values, dialogs.startValues().driftSwitch, draws);
+    }
+
+    function ClearPicture() {
+        ui.picture.show(core.clearedPictureSvg(view, state.style, false), texts.clearedPicture);
+    }
+
+    function drawChart(kind, kindName) {
+        if (!resultsExist())
+            return;
+        const chartView = { ...view, kind, mode: state.mode,
+                            gridLines: ui.menu.isChecked("Hilfslinien1") };
+        ui.picture.show(core.chartSvg(chartView, state.values, state.history, state.style),
+                        core.chartDescription(state.values, state.mode, state.history, kind),
+                        kindName);
+    }
+
+    const GrafikAllelfrequenzen2Click = () => drawChart(core.ChartKind.Allele, "allele");
+    const GrafikGenotypfrequenzen2Click = () => drawChart(core.ChartKind.Genotype, "genotype");
+
+    function EnableResultCommands() {
+        for (const name of resultCommands)
+            ui.menu.setEnabled(name, true);
+        for (const name of resultButtons)
+            ui.tools.setEnabled(name, true);
+        ui.tools.setEnabled("SpeedButton8", dialogs.startValues().driftSwitch);
+        ui.picture.setSwitchEnabled(true);
+        ClearPicture();
+    }
+
+    function setMode(mode) {
+        state.mode = mode;
+        ui.menu.setChecked("Dominantrezessiv1", mode === core.InheritanceMode.DominantRecessive);
+        ui.menu.setChecked("Intermedir1", mode === core.InheritanceMode.Intermediate);
+        UpdateStatusBar();
+    }
+
+    async function Eingabe1Click() {
+        const values = await dialogs.startValues().open(state.values, state.mode);
+        if (!values)
+            return;
+        state.values = values;
+        UpdateStatusBar();
+        EnableResultCommands();
+        ComputeGenerations();
+        GrafikAllelfrequenzen2Click();
+    }
+
+    function SpeedButton8Click() {
+        ui.notice.hidden = false;
+        ComputeGenerations();
+        state.noticeTimer ??= setTimeout(() => {
+            ui.notice.hidden = true;
+            state.noticeTimer = null;
+        }, texts.newCalculationNoticeMilliseconds);
+        GrafikAllelfrequenzen2Click();
+    }
+
+    async function standardValues() {
+        const answer = await showMessageBox({
+            title: texts.standardValuesTitle, text: texts.standardValuesQuestion, icon: "question",
+            buttons: [{ label: texts.standardValuesNo, value: "no" },
+                      { label: texts.standardValuesOk, value: "ok", isDefault: true }],
+            cancelValue: "no",
+        });
+        if (answer !== "ok")
+            return;
+        state.values = core.defaultStartValues();
+        setCaption(texts.standardValuesCaption);
+        dialogs.startValues().checkDrift();
+        UpdateStatusBar();
+        ComputeGenerations();
+    }
+
+    function showFileError(text) {
+        return showMessageBox({ title: texts.fileErrorTitle, text, icon: "error",
+                                buttons: [{ label: texts.fileErrorButton, value: "ok", isDefault: true }] });
+    }
+
+    function StartwerteSpeichern1Click() {
+        const name = state.startValueFileName ?? texts.startValueDownloadName;
+        offerDownload(core.startValueFile(state.values, state.mode), name);
+        state.startValueFileName = name;
+        setCaption(core.startValueFileCaption(name));
+    }
+
+    async function openStartValueFile(file) {
+        const reading = core.readStartValueFile(await fileBytes(file), state.values);
+        if (reading.wrongMark) {
+            await showMessageBox({ title: texts.wrongStartValueFileTitle,
+                                   text: texts.wrongStartValueFile, icon: "error",
+                                   buttons: [{ label: texts.wrongStartValueFileButton,
+                                               value: "cancel", isDefault: true }] });
+            return;
+        }
+        if (reading.message !== undefined) {
+            await showFileError(reading.message);
+            return;
+        }
+        state.values = reading.values;
+        setMode(reading.mode);
+        state.startValueFileName = file.name;
+        setCaption(core.startValueFileCaption(file.name));
+        ComputeGenerations();
+        EnableResultCommands();
+    }
+
+    async function StartwerteLaden1Click() {
+        const file = await pickFile(".zgp");
+        if (file)
+            await openStartValueFile(file);
+    }
+
+    function Speichern1Click() {
+        const name = state.chartStyleFileName ?? texts.chartStyleDownloadName;
+        offerDownload(core.chartStyleFile(state.style), name);
+        state.chartStyleFileName = name;
+    }
+
+    async function openChartStyleFile(file) {
+        const reading = core.readChartStyleFile(await fileBytes(file));
+        if (reading.message !== undefined) {
+            await showFileError(reading.message);
+            return;
+        }
+        state.style = reading.style;
+        state.chartStyleFileName = file.name;
+        GrafikAllelfrequenzen2Click();
+    }
+
+    async function Laden1Click() {
+        const file = await pickFile(".cfg");
+        if (file && core.isChartStyleFileName(file.name))
+            await openChartStyleFile(file);
+    }
+
+    async function Schaubilder1Click() {
+        state.style = (await dialogs.chartStyle().open(state.style, state.mode)) ?? state.style;
+        GrafikAllelfrequenzen2Click();
+    }
+
+    function showTable(title, heading, lines) {
+        if (resultsExist())
+            return showTableDialog({ title, heading, lines, closeCaption: texts.tableCloseButton });
+    }
+
+    // Browsers keep a tab open that the page did not open itself: the program then starts
+    // afresh, as it would after ending and starting again.
+    function end() {
+        window.close();
+        location.reload();
+    }
+
+    async function closeQuery() {
+        const answer = await showMessageBox({
+            title: texts.endingTitle, text: texts.endingQuestion, icon: "question",
+            buttons: [{ label: texts.endingYes, value: "yes", isDefault: true },
+                      { label: texts.endingNo, value: "no" }],
+            cancelValue: "no",
+        });
+        if (answer === "yes")
+            end();
+    }
+
+    const commands = {
+        StartwerteLaden1: StartwerteLaden1Click,
+        StartwerteSpeichern1: StartwerteSpeichern1Click,
+        Ende1: end,
+        Eingabe1: Eingabe1Click,
+        Dominantrezessiv1: () => {
+            setMode(core.InheritanceMode.DominantRecessive);
+            GrafikAllelfrequenzen2Click();
+        },
+        Intermedir1: () => {
+            setMode(core.InheritanceMode.Intermediate);
+            GrafikAllelfrequenzen2Click();
+        },
+        Allelfrequenzen1: () => showTable(texts.alleleTableTitle, core.alleleTableHeading(),
+                                          core.alleleTableLines(state.values, state.history)),
+        Genotypfrequenzen1: () => showTable(texts.genotypeTableTitle,
+                                            core.genotypeTableHeading(state.mode),
+                                            core.genotypeTableLines(state.values, state.history)),
+        GrafikAllelfrequenzen2: GrafikAllelfrequenzen2Click,
+        GrafikGenotypfrequenzen2: GrafikGenotypfrequenzen2Click,
+        Schaubilder1: Schaubilder1Click,
+        Laden1: Laden1Click,
+        Speichern1: Speichern1Click,
+        Symbolleiste1: () => {
+            const shown = !ui.menu.isChecked("Symbolleiste1");
+            ui.menu.setChecked("Symbolleiste1", shown);
+            ui.tools.setShown(shown);
+        },
+        Hilfslinien1: () => {
+            ui.menu.setChecked("Hilfslinien1", !ui.menu.isChecked("Hilfslinien1"));
+            GrafikAllelfrequenzen2Click();
+        },
+        Info1: () => dialogs.info().open(),
+        SpeedButton1: StartwerteLaden1Click,
+        SpeedButton2: StartwerteSpeichern1Click,
+        SpeedButton3: Eingabe1Click,
+        SpeedButton4: () => commands.Allelfrequenzen1(),
+        SpeedButton5: () => commands.Genotypfrequenzen1(),
+        SpeedButton6: GrafikAllelfrequenzen2Click,
+        SpeedButton7: GrafikGenotypfrequenzen2Click,
+        SpeedButton8: SpeedButton8Click,
+    };
+
+    // The keys of the main window, each tested in this order; any other key does nothing.
+    const keys = [
+        [(e) => e.key === "F2", StartwerteSpeichern1Click],
+        [(e) => e.key === "F3", StartwerteLaden1Click],
+        [(e) => e.key === "F5", ClearPicture],
+        [(e) => e.key === "F9", () => {
+            if (dialogs.startValues().driftSwitch)
+                SpeedButton8Click();
+        }],
+        [(e) => e.key === "F10", Eingabe1Click],
+        [(e) => e.key === "F11", standardValues],
+        [(e) => e.key === "F4" && e.altKey && !e.ctrlKey && !e.shiftKey && !e.metaKey, end],
+        [(e) => e.key === "Escape", closeQuery],
+    ];
+
+    function FormKeyDown(event) {
+        const entry = keys.find(([matches]) => matches(event));
+        if (!entry)
+            return false;
+        entry[1]();
+        return true;
+    }
+
+    function FormCreate() {
+        setCaption(texts.startCaption);
+        UpdateStatusBar();
+        for (const name of resultCommands)
+            ui.menu.setEnabled(name, false);
+        for (const name of [...resultButtons, "SpeedButton8"])
+            ui.tools.setEnabled(name, false);
+        ui.menu.setChecked("Dominantrezessiv1", true);
+        ui.menu.setChecked("Symbolleiste1", true);
+        ui.menu.setChecked("Hilfslinien1", true);
+        ui.picture.setSwitchEnabled(false);
+        ui.picture.show(core.clearedPictureSvg(view, state.style, true), texts.startPrompt);
+        ui.notice.textContent = texts.newCalculationNotice;
+        ui.notice.hidden = true;
+    }
+
+    async function openDroppedFile(file) {
+        const start = await fileBytes(file.slice(0, 64));
+        if (core.droppedFileKind(file.name, start) === "chartStyle")
+            await openChartStyleFile(file);
+        else
+            await openStartValueFile(file);
+    }
+
+    FormCreate();
+    return { run: (name) => commands[name](), FormKeyDown, Eingabe1Click, openDroppedFile };
+}

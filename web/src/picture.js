@@ -1,0 +1,36 @@
+// The picture: the core's SVG of the chart or of the cleared picture, described in the core's
+// words. A tap or click asks for the allele chart, a double tap or double-click for the genotype
+// chart, and a visible switch offers both to touch and keys.
+
+export function createPicture(figure, chartSwitch, { allele, genotype }, onAllele, onGenotype) {
+    figure.setAttribute("role", "img");
+    figure.addEventListener("click", (event) => {
+        if (event.detail === 2)
+            onGenotype();
+        else if (event.detail <= 1)
+            onAllele();
+    });
+    chartSwitch.setAttribute("role", "group");
+    const switchButton = (caption, command) => {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.textContent = caption;
+        button.setAttribute("aria-pressed", "false");
+        button.addEventListener("click", command);
+        chartSwitch.append(button);
+        return button;
+    };
+    const alleleButton = switchButton(allele, onAllele);
+    const genotypeButton = switchButton(genotype, onGenotype);
+    return {
+        show(svg, description, kind = null) {
+            figure.innerHTML = svg;
+            figure.setAttribute("aria-label", description);
+            alleleButton.setAttribute("aria-pressed", String(kind === "allele"));
+            genotypeButton.setAttribute("aria-pressed", String(kind === "genotype"));
+        },
+        setSwitchEnabled(enabled) {
+            chartSwitch.hidden = !enabled;
+        },
+    };
+}

@@ -1,0 +1,27 @@
+// A table window as a modal dialog: the core's title, heading and one row per generation, and
+// "Schließen" (Esc too).
+import { addButton, createDialog, runDialog } from "./dialog_frame.js";
+
+export async function showTableDialog({ title, heading, lines, closeCaption }) {
+    const { dialog, body, buttonRow } = createDialog(title);
+    dialog.classList.add("table-dialog");
+    const scroller = document.createElement("div");
+    scroller.className = "table-scroller";
+    scroller.tabIndex = 0;
+    scroller.setAttribute("role", "region");
+    scroller.setAttribute("aria-label", title);
+    const table = document.createElement("table");
+    const head = table.createTHead().insertRow();
+    const headingCell = document.createElement("th");
+    headingCell.scope = "col";
+    headingCell.textContent = heading;
+    head.append(headingCell);
+    const rows = table.createTBody();
+    for (const line of lines)
+        rows.insertRow().insertCell().textContent = line;
+    scroller.append(table);
+    body.append(scroller);
+    addButton(buttonRow, closeCaption, "close", { isDefault: true });
+    await runDialog(dialog);
+    dialog.remove();
+}
