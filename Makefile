@@ -16,7 +16,7 @@ MAKEFLAGS   += --no-print-directory
 CMAKE_OPTIONS ?=
 FORMATTED   := $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: all deps configure build run test web accessibility-test package screenshot release-check bench \
+.PHONY: all deps configure build run test web web-bench web-screenshot accessibility-test package screenshot release-check bench \
         fuzz sanitize monkey check-format check-core
 
 all: build
@@ -48,6 +48,15 @@ test: build web
 web: deps
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j$(JOBS)
+
+# The browser edition's size, its opening to a drawn run and a new run (F9) in Chromium.
+web-bench: web
+	@node tests/web/browser/bench.mjs $(WEB_DIR)/zygora.html
+
+# docs/web-screenshot.png: the browser edition at an iPad's size after a run with the standard
+# start values, taken from the real page in Chromium.
+web-screenshot: web
+	@node tests/web/browser/screenshot.mjs $(WEB_DIR)/zygora.html docs/web-screenshot.png
 
 # The program read over the accessibility bus as a screen reader reads it (part of `make test`
 # too); prints what it heard.

@@ -1,5 +1,6 @@
 #include "desktop/startvalues/start_value_dialog.h"
 
+#include "distinct_start_values.h"
 #include "start_value_dialog_ui.h"
 
 #include <QSignalSpy>
@@ -186,19 +187,8 @@ private slots:
         QVERIFY(!d.CheckBox1->isChecked()); // the drift switch keeps its state
     }
 
-    // Every value different, so that a bar filled from another value shows.
     void openingFillsEveryBarFromItsOwnValue() {
-        StartValues values;
-        values.populationSize = 2345;
-        values.initialFrequency = 0.37;
-        values.generationCount = 120;
-        values.mutationAB = 1.2;
-        values.mutationBA = 3.4;
-        values.fitnessAA = 10;
-        values.fitnessAB = 20;
-        values.fitnessBB = 30;
-        values.selectionStart = 15;
-        OpenDialog open(values);
+        OpenDialog open(distinctStartValues());
         const StartValueDialogUi &d = open.ui;
         const QList<int> positions{
             d.ScrollBar1->value(), d.ScrollBar2->value(), d.ScrollBar3->value(),

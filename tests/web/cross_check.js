@@ -1,8 +1,9 @@
 // The core compiled for the browser gives byte for byte what the native core gives: table
 // lines, status texts, chart SVG and file bytes for a table of start values, with drift off
 // and with drift on from the same seed, the same readings and error texts for good, damaged
-// and hostile files, and the same texts, width steps, colours and previews in the chart style
-// dialog and the same texts in the Info dialog.
+// and hostile files, the same start-value dialog: rows, opening positions, value-label texts
+// at every bar position, and the values OK writes back; the same texts, width steps, colours
+// and previews in the chart style dialog, and the same texts in the Info dialog.
 // Usage: node cross_check.js build-web/zygora_core.js path/to/native_reference
 "use strict";
 
@@ -226,6 +227,46 @@ function webChartStyleFile(core, bytes) {
     return { writtenAgain: Array.from(core.chartStyleFile(reading.style)) };
 }
 
+// Start values for the dialog: on its grid, between its steps, and outside its bars.
+const dialogCases = [
+    { name: "standard values", values: standard, mode: 0 },
+    { name: "intermediate, between the steps",
+      values: { ...standard, initialFrequency: 0.375, mutationAB: 0.25, mutationBA: 1 / 3,
+                fitnessAB: 7, selectionStart: 25, driftEnabled: false }, mode: 1 },
+    { name: "outside every bar",
+      values: { populationSize: 20, generationCount: 300, fitnessAA: 150, fitnessAB: -1,
+                fitnessBB: 101, selectionStart: 5000, mutationAB: 12.5, mutationBA: -0.05,
+                initialFrequency: 1.5, driftEnabled: true }, mode: 0 },
+];
+
+function nativeStartValueDialog(c) {
+    const args = ["start-value-dialog", ...valueOrder.map((key) => String(c.values[key])),
+                  c.values.driftEnabled ? "1" : "0", String(c.mode)];
+    return JSON.parse(execFileSync(nativeReference, args, { encoding: "utf8" }));
+}
+
+function webStartValueDialog(core, c) {
+    const mode = c.mode === 1 ? core.InheritanceMode.Intermediate
+                              : core.InheritanceMode.DominantRecessive;
+    const rows = core.startValueBarRows(mode);
+    const positions = core.openingBarPositions(c.values);
+    const openingTexts = core.openingValueTexts(c.values);
+    const generations = rows[core.StartValueBar.Generations.value];
+    const lastPosition = (row) => (row.bar === core.StartValueBar.SelectionStart
+        ? core.selectionStartMaximum(generations.maximum) : row.maximum);
+    return {
+        modeName: core.inheritanceModeName(mode),
+        rows: rows.map((row) => ({ ...row, bar: row.bar.value })),
+        openingPositions: positions,
+        openingTexts,
+        spoken: rows.map((row, i) => core.spokenValueText(row.bar, openingTexts[i])),
+        written: [false, true].map((drift) => core.startValuesFromBars(positions, drift)),
+        moved: rows.map((row) => Array.from(
+            { length: lastPosition(row) - row.minimum + 1 },
+            (_, i) => core.movedValueTexts(row.bar, row.minimum + i))),
+    };
+}
+
 require(path.resolve(modulePath))().then((core) => {
     let failures = 0;
     const check = (name, web, native) => {
@@ -257,9 +298,15 @@ require(path.resolve(modulePath))().then((core) => {
               nativeJson("color-text", text));
     check("Info dialog", { ...core.infoTexts(), hiddenDateShownMs: core.infoHiddenDateShownMs() },
           nativeJson("info"));
+    for (const c of dialogCases) {
+        const native = nativeStartValueDialog(c);
+        const web = webStartValueDialog(core, c);
+        for (const key of Object.keys(native))
+            check(`start-value dialog, ${c.name}: ${key}`, web[key], native[key]);
+    }
     const checked = runCases.length + Object.keys(startValueFiles).length +
-                    Object.keys(chartStyleFiles).length + styleDialogCases.length +
-                    colorTexts.length + 1;
+                    Object.keys(chartStyleFiles).length + dialogCases.length +
+                    styleDialogCases.length + colorTexts.length + 1;
     console.log(`${checked} cases compared, ${failures} differences`);
     process.exit(failures === 0 ? 0 : 1);
 });

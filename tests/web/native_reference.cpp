@@ -7,6 +7,9 @@
 //   native_reference style-dialog <mode> <13 style values>   the chart style dialog's rows
 //   native_reference color-text <text>               the colour of "#rrggbb", or null
 //   native_reference info                            the Info dialog's texts
+//   native_reference start-value-dialog <10 start values> <mode>
+//                        the dialog's rows, its bars and labels when it opens on these values,
+//                        every bar's label texts at every position, and what OK writes back
 #include "appearance_services.h"
 #include "dialog_texts.h"
 #include "web_services.h"
@@ -18,7 +21,9 @@
 #include "core/info/info_texts.h"
 #include "core/simulation/drift_draws.h"
 #include "core/simulation/generation_step.h"
+#include "core/startvalues/start_value_bars.h"
 #include "core/startvalues/start_value_file.h"
+#include "core/startvalues/start_value_texts.h"
 #include "core/status/status_bar_summary.h"
 #include "core/tables/table_lines.h"
 
@@ -113,7 +118,7 @@ ChartStyle readStyle(Arguments &arguments) {
     return style;
 }
 
-int printRun(Arguments arguments) {
+StartValues startValues(Arguments &arguments) {
     StartValues values;
     values.populationSize = arguments.whole();
     values.generationCount = arguments.whole();
@@ -125,6 +130,11 @@ int printRun(Arguments arguments) {
     values.mutationBA = arguments.number();
     values.initialFrequency = arguments.number();
     values.driftEnabled = arguments.flag();
+    return values;
+}
+
+int printRun(Arguments arguments) {
+    const StartValues values = startValues(arguments);
     const auto mode = static_cast<InheritanceMode>(arguments.whole());
     const bool driftSwitch = arguments.flag();
     DriftDraws draws(arguments.color());
@@ -174,6 +184,80 @@ int printChartStyleFile(std::string_view hex) {
         return 0;
     }
     std::cout << "{\"writtenAgain\":" << jsonBytes(encodeChartStyleFile(*style)) << "}\n";
+    return 0;
+}
+
+std::string jsonNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+std::string jsonStartValues(const StartValues &values) {
+    return "{\"populationSize\":" + std::to_string(values.populationSize) +
+           ",\"generationCount\":" + std::to_string(values.generationCount) +
+           ",\"fitnessAA\":" + std::to_string(values.fitnessAA) +
+           ",\"fitnessAB\":" + std::to_string(values.fitnessAB) +
+           ",\"fitnessBB\":" + std::to_string(values.fitnessBB) +
+           ",\"selectionStart\":" + std::to_string(values.selectionStart) +
+           ",\"mutationAB\":" + jsonNumber(values.mutationAB) +
+           ",\"mutationBA\":" + jsonNumber(values.mutationBA) +
+           ",\"initialFrequency\":" + jsonNumber(values.initialFrequency) +
+           ",\"driftEnabled\":" + (values.driftEnabled ? "true" : "false") + "}";
+}
+
+std::string jsonBarRow(StartValueBar bar, InheritanceMode mode) {
+    const BarRange range = barRange(bar);
+    const auto jumps = labelJumps(bar);
+    return "{\"bar\":" + std::to_string(static_cast<int>(bar)) +
+           ",\"caption\":" + jsonString(barCaption(bar, mode)) +
+           ",\"minimum\":" + std::to_string(range.minimum) +
+           ",\"maximum\":" + std::to_string(range.maximum) +
+           ",\"smallStep\":" + std::to_string(range.smallStep) +
+           ",\"largeStep\":" + std::to_string(range.largeStep) + ",\"jumps\":" +
+           (jumps ? "{\"click\":" + std::to_string(jumps->click) +
+                        ",\"doubleClick\":" + std::to_string(jumps->doubleClick) + "}"
+                  : "null") +
+           "}";
+}
+
+// Every position of a bar with its label texts, the selection bar up to its largest maximum.
+std::string jsonMovedTexts(StartValueBar bar) {
+    BarRange range = barRange(bar);
+    if (bar == StartValueBar::SelectionStart)
+        range.maximum = selectionStartMaximum(barRange(StartValueBar::Generations).maximum);
+    std::string json = "[";
+    for (std::int32_t position = range.minimum; position <= range.maximum; ++position) {
+        if (position > range.minimum)
+            json += ',';
+        json += jsonTexts(movedValueTexts(bar, position));
+    }
+    return json + ']';
+}
+
+int printStartValueDialog(Arguments arguments) {
+    const StartValues values = startValues(arguments);
+    const auto mode = static_cast<InheritanceMode>(arguments.whole());
+    const BarPositions positions = openingBarPositions(values);
+    std::vector<std::vector<std::string>> openingTexts;
+    std::vector<std::string> spoken;
+    for (StartValueBar bar : startValueBars) {
+        openingTexts.push_back(openingValueTexts(bar, values));
+        spoken.push_back(spokenValueText(bar, openingTexts.back()));
+    }
+    std::cout << "{\"modeName\":" << jsonString(startValueCaptions(mode).modeName) << ",\"rows\":"
+              << jsonArray(startValueBars,
+                           [mode](StartValueBar bar) { return jsonBarRow(bar, mode); })
+              << ",\"openingPositions\":"
+              << jsonArray(positions,
+                           [](std::int32_t position) { return std::to_string(position); })
+              << ",\"openingTexts\":"
+              << jsonArray(openingTexts, [](const auto &texts) { return jsonTexts(texts); })
+              << ",\"spoken\":" << jsonTexts(spoken) << ",\"written\":["
+              << jsonStartValues(startValuesFromBars(positions, false)) << ','
+              << jsonStartValues(startValuesFromBars(positions, true)) << "],\"moved\":"
+              << jsonArray(startValueBars, [](StartValueBar bar) { return jsonMovedTexts(bar); })
+              << "}\n";
     return 0;
 }
 
@@ -231,6 +315,8 @@ int main(int argc, char **argv) {
         return printStartValueFile(hex);
     if (command == "chart-style-file")
         return printChartStyleFile(hex);
+    if (command == "start-value-dialog")
+        return printStartValueDialog(Arguments(argc, argv));
     if (command == "style-dialog")
         return printStyleDialog(Arguments(argc, argv));
     if (command == "color-text")
@@ -238,6 +324,6 @@ int main(int argc, char **argv) {
     if (command == "info")
         return printInfo();
     std::cerr << "usage: native_reference run ... | start-value-file HEX | chart-style-file HEX"
-                 " | style-dialog MODE STYLE | color-text TEXT | info\n";
+                 " | start-value-dialog ... | style-dialog MODE STYLE | color-text TEXT | info\n";
     return 2;
 }

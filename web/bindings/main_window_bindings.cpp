@@ -78,6 +78,8 @@ val mainWindowTexts() {
     texts.set("startPrompt", text(startPrompt));
     texts.set("clearedPicture", text(clearedPictureDescription));
     texts.set("standardValuesTitle", text(standardValuesTitle));
+    texts.set("standardValuesCommand", text(standardValuesCommand));
+    texts.set("standardValuesKey", text(standardValuesKey));
     texts.set("standardValuesQuestion", text(standardValuesQuestion));
     texts.set("standardValuesNo", text(standardValuesNo));
     texts.set("standardValuesOk", text(standardValuesOk));

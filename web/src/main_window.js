@@ -207,6 +207,7 @@ export function createMainWindow(core, ui, dialogs) {
         StartwerteSpeichern1: StartwerteSpeichern1Click,
         Ende1: end,
         Eingabe1: Eingabe1Click,
+        Standardparameter: standardValues,
         Dominantrezessiv1: () => {
             setMode(core.InheritanceMode.DominantRecessive);
             GrafikAllelfrequenzen2Click();

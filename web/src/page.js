@@ -13,12 +13,24 @@ function once(create) {
 
 const anyDialogOpen = () => document.querySelector("dialog[open]") !== null;
 
+// The main window's menu tree, with the standard start values under "Startwerte" for those
+// without an F11 key.
+function pageMenuEntries(core) {
+    const texts = core.mainWindowTexts();
+    const entries = core.menuEntries();
+    const entering = entries.findIndex((entry) => entry.name === "Eingabe1");
+    entries.splice(entering + 1, 0, { name: "Standardparameter", kind: "item",
+                                      words: texts.standardValuesCommand,
+                                      key: texts.standardValuesKey });
+    return entries;
+}
+
 const core = await ZygoraCore();
 const graphEntries = core.menuEntries().filter((entry) => entry.name.startsWith("Grafik") &&
                                                          entry.kind === "item");
 let mainWindow = null;
 const run = (name) => mainWindow.run(name);
-const menu = createMenuBar(document.getElementById("menu-bar"), core.menuEntries(), run);
+const menu = createMenuBar(document.getElementById("menu-bar"), pageMenuEntries(core), run);
 const tools = createToolBar(document.getElementById("tool-bar"), core.toolButtons(), run);
 const picture = createPicture(
     document.getElementById("picture"), document.getElementById("chart-switch"),
@@ -39,9 +51,11 @@ document.addEventListener("keydown", (event) => {
         event.preventDefault();
 });
 
-// A double-click on the window outside the picture and the controls enters start values.
+// A double-click on the window outside the picture and the controls enters start values. The
+// path is the one the click took: the picture may have replaced its target by now.
 document.getElementById("window").addEventListener("click", (event) => {
-    if (event.detail === 2 && !event.target.closest("figure, button"))
+    const onPictureOrControl = event.composedPath().some((node) => node.matches?.("figure, button"));
+    if (event.detail === 2 && !onPictureOrControl)
         mainWindow.Eingabe1Click();
 });
 
@@ -52,4 +66,7 @@ document.addEventListener("drop", (event) => {
     if (file && !anyDialogOpen())
         mainWindow.openDroppedFile(file);
 });
+// The app folder's page keeps itself for use without a network; the single file needs nothing.
+if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator)
+    navigator.serviceWorker.register("service-worker.js");
 document.body.dataset.ready = "true";

@@ -88,7 +88,10 @@ inline constexpr int startPromptX = 300;
 inline constexpr int startPromptY = 200;
 
 // F11's question before the standard start values, and the question before the program ends.
+// Where keys are few, the standard start values have a menu item of their own, with F11.
 inline constexpr std::string_view standardValuesTitle = "Bestätigung";
+inline constexpr std::string_view standardValuesCommand = "Standardparameter einstellen ...";
+inline constexpr std::string_view standardValuesKey = "F11";
 inline constexpr std::string_view standardValuesQuestion = "  Standardparameter einstellen ?";
 inline constexpr std::string_view standardValuesNo = "&Nein";
 inline constexpr std::string_view standardValuesOk = "OK";

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "core/simulation/run_state.h"
+#include "core/startvalues/start_value_bars.h"
 
 #include <QDialog>
+#include <QList>
+
+#include <string>
+#include <vector>
 
 class ClickableLabel;
 class QCheckBox;
@@ -52,10 +57,14 @@ private slots:
     void OKBtnClick();
 
 private:
-    QScrollBar *addBar(const char *name, int x, int y, int height, int minimum, int maximum,
-                       int largeStep);
+    QScrollBar *addBar(const char *name, int x, int y, int height, zygora::StartValueBar of);
     template <typename LabelType = QLabel>
     LabelType *addLabel(const char *name, int x, int y, const QString &text = {});
+    QScrollBar *scrollBar(zygora::StartValueBar bar) const;
+    QList<QLabel *> valueLabels(zygora::StartValueBar bar) const;
+    void showValueTexts(zygora::StartValueBar bar, const std::vector<std::string> &texts);
+    void showMovedValue(zygora::StartValueBar bar);
+    void jumpBar(zygora::StartValueBar bar, int position);
     void moveBar(QScrollBar *bar, int position);
     // start_value_dialog_accessibility.cpp
     void describeBarsForScreenReaders();

@@ -157,8 +157,8 @@ for (const viewport of ipadViewports) {
         assert.deepEqual(await accessibilityViolations(page), []);
         await question.getByRole("button", { name: "Nein" }).tap();
         assert.deepEqual(await statusTexts(page), core.statusTexts(loaded, Intermediate));
-        await page.keyboard.press("F11");
-        await page.keyboard.press("Enter");
+        await choose(page, "Startwerte", texts.standardValuesCommand);
+        await question.getByRole("button", { name: "OK" }).tap();
         await question.waitFor({ state: "detached" });
         assert.equal(await caption(page), texts.standardValuesCaption);
         assert.deepEqual(await statusTexts(page), core.statusTexts(standard, Intermediate));
