@@ -24,6 +24,22 @@ const widthGroup = (page, row, mode) => styleDialog(page).getByRole(
 const widthValue = (page, row, mode) => widthGroup(page, row, mode).getByRole("spinbutton");
 const chooser = (page) => styleDialog(page).locator("input[type=color]");
 
+// The open dialog lies within the window, and everything in it to tap is at least 44 CSS px
+// either way.
+async function assertFitsAndTouchSized(page, dialog, viewport, extraTargets = []) {
+    const box = await dialog.boundingBox();
+    const inside = box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width &&
+                   box.y + box.height <= viewport.height;
+    assert.ok(inside, `the dialog reaches out of the window: ${JSON.stringify(box)}`);
+    const targets = [...await dialog.getByRole("button").all(),
+                     ...await dialog.getByRole("spinbutton").all(), ...extraTargets];
+    for (const target of targets) {
+        const { width, height } = await target.boundingBox();
+        assert.ok(width >= 44 && height >= 44,
+                  `${await target.textContent()} is ${width} by ${height} px`);
+    }
+}
+
 async function choose(page, menu, entry) {
     await menuItem(page, menu).tap();
     await page.getByRole("menu", { name: menu }).getByRole("menuitem", { name: entry, exact: true })
@@ -107,11 +123,12 @@ async function chooseColour(page, row, mode, hex) {
     return openedOn;
 }
 
-async function checkStyleDialog(page) {
+async function checkStyleDialog(page, viewport) {
     // Before any run: the captions of the standard mode, the standard style; Esc closes.
     await openStyleDialog(page);
     assert.equal(await styleDialog(page).getByText(styleTexts.heading, { exact: true }).count(), 1);
     await assertRowsShow(page, standardStyle, DominantRecessive);
+    await assertFitsAndTouchSized(page, styleDialog(page), viewport);
     assert.deepEqual(await accessibilityViolations(page), []);
     await page.keyboard.press("Escape");
     await styleDialog(page).waitFor({ state: "hidden" });
@@ -209,12 +226,14 @@ async function showDateTwice(page, secondAfter) {
     await dedication.dblclick();
 }
 
-async function checkInfoDialog(page) {
+async function checkInfoDialog(page, viewport) {
     await openInfoDialog(page);
     for (const key of ["productName", "version", "comments", "copyright", "date", "dedication"])
         assert.ok(await infoDialog(page).getByText(infoTexts[key], { exact: true }).isVisible(), key);
     assert.equal(await page.evaluate(() => document.activeElement.textContent), infoTexts.ok);
     assert.equal(await hiddenDate(page).isVisible(), false);
+    await assertFitsAndTouchSized(page, infoDialog(page), viewport,
+                                  [infoDialog(page).getByText(infoTexts.dedication, { exact: true })]);
     assert.deepEqual(await accessibilityViolations(page), []);
 
     // Shown for half a second from the first double tap; a second one does not prolong it.
@@ -242,8 +261,8 @@ async function checkInfoDialog(page) {
 
 for (const viewport of ipadViewports) {
     await withPage(viewport, async ({ page }) => {
-        await checkStyleDialog(page);
-        await checkInfoDialog(page);
+        await checkStyleDialog(page, viewport);
+        await checkInfoDialog(page, viewport);
         const overflow = await page.evaluate(() => document.scrollingElement.scrollWidth - innerWidth);
         assert.ok(overflow <= 0, `the page runs ${overflow} px off the side`);
     });
