@@ -10,14 +10,21 @@ export function offerDownload(bytes, fileName) {
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }
 
-// The file the user picks, or null when the picker is closed without one.
+// The file the user picks, or null when the picker is closed without one. The picker's input
+// stays in the page while it is open: a browser may drop a picker whose input is gone.
 export function pickFile(accept) {
     return new Promise((resolve) => {
         const input = document.createElement("input");
         input.type = "file";
         input.accept = accept;
-        input.addEventListener("change", () => resolve(input.files[0] ?? null), { once: true });
-        input.addEventListener("cancel", () => resolve(null), { once: true });
+        input.hidden = true;
+        const picked = (file) => {
+            input.remove();
+            resolve(file);
+        };
+        input.addEventListener("change", () => picked(input.files[0] ?? null), { once: true });
+        input.addEventListener("cancel", () => picked(null), { once: true });
+        document.body.append(input);
         input.click();
     });
 }

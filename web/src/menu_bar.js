@@ -12,7 +12,6 @@ function createItem(entry) {
     item.tabIndex = -1;
     item.dataset.name = entry.name;
     item.setAttribute("role", menuItemRole(entry.kind));
-    item.setAttribute("aria-label", entry.words);
     const words = document.createElement("span");
     words.className = "menu-words";
     words.textContent = entry.words;

@@ -4,10 +4,11 @@
 
 export function createPicture(figure, chartSwitch, { allele, genotype }, onAllele, onGenotype) {
     figure.setAttribute("role", "img");
+    // Every second click of a quick series is a double-click, as the desktop counts them.
     figure.addEventListener("click", (event) => {
-        if (event.detail === 2)
+        if (event.detail > 0 && event.detail % 2 === 0)
             onGenotype();
-        else if (event.detail <= 1)
+        else
             onAllele();
     });
     chartSwitch.setAttribute("role", "group");

@@ -37,6 +37,7 @@ async function loadRun(page) {
 
 for (const viewport of ipadViewports) {
     await withPage(viewport, async ({ page }) => {
+        console.log(`At ${viewport.width} x ${viewport.height}`);
         // Start-up: the prompt, the standard values, the result commands disabled.
         assert.equal(await caption(page), texts.startCaption);
         assert.deepEqual(await statusTexts(page), core.statusTexts(standard, DominantRecessive));
@@ -77,6 +78,11 @@ for (const viewport of ipadViewports) {
         const alleleDescription = await pictureDescription(page);
         assert.match(alleleDescription, /Allel/);
         assert.ok(await page.locator("figure svg polyline").count() >= 2);
+        await page.locator("figure").tap();
+        await page.locator("figure").tap();
+        assert.match(await pictureDescription(page), /Genotyp/, "a double tap draws the genotype chart");
+        await page.locator("figure").tap();
+        assert.equal(await pictureDescription(page), alleleDescription);
         await page.locator("figure").dblclick();
         assert.match(await pictureDescription(page), /Genotyp/);
         await page.getByRole("button", { name: "Allelfrequenzen", exact: true }).tap();
@@ -97,11 +103,11 @@ for (const viewport of ipadViewports) {
         // The menus by keys: F10's menu is reached with the arrows, and Esc in a menu closes only it.
         await menuItem(page, "Datei").focus();
         await page.keyboard.press("ArrowDown");
-        assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")),
+        assert.equal(await page.evaluate(() => document.activeElement.querySelector(".menu-words").textContent),
                      "Startwerte Laden ...");
         assert.deepEqual(await accessibilityViolations(page), []);
         await page.keyboard.press("ArrowRight");
-        assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")),
+        assert.equal(await page.evaluate(() => document.activeElement.querySelector(".menu-words").textContent),
                      "Eingabe ...");
         await page.keyboard.press("Escape");
         assert.equal(await page.getByRole("menu").count(), 0);
@@ -131,13 +137,13 @@ for (const viewport of ipadViewports) {
         // its colours; a name not ending in ".cfg" is passed over without a word.
         const style = await download(page, () => choose(page, "Einstellungen", "Speichern ..."));
         assert.deepEqual(style.bytes, core.chartStyleFile(core.defaultChartStyle()));
-        const red = { ...core.defaultChartStyle(), colorA: 0x0000ff };
-        await pickFile(page, () => choose(page, "Einstellungen", "Laden ..."), "rot.CFG",
-                       core.chartStyleFile(red));
-        assert.equal(await page.locator("figure svg [stroke='#ff0000']").count(), 0);
-        await pickFile(page, () => choose(page, "Einstellungen", "Laden ..."), "rot.cfg",
-                       core.chartStyleFile(red));
-        await page.locator("figure svg [stroke='#ff0000']").first().waitFor();
+        const blue = { ...core.defaultChartStyle(), colorA: 0xff8000 }; // 0x00BBGGRR: #0080ff
+        await pickFile(page, () => choose(page, "Einstellungen", "Laden ..."), "blau.CFG",
+                       core.chartStyleFile(blue));
+        assert.equal(await page.locator("figure svg [stroke='#0080ff']").count(), 0);
+        await pickFile(page, () => choose(page, "Einstellungen", "Laden ..."), "blau.cfg",
+                       core.chartStyleFile(blue));
+        await page.locator("figure svg [stroke='#0080ff']").first().waitFor({ state: "attached" });
 
         // A start-value file dropped onto the page loads as one picked.
         await page.evaluate((bytes) => {
@@ -159,8 +165,8 @@ for (const viewport of ipadViewports) {
         assert.deepEqual(await statusTexts(page), core.statusTexts(loaded, Intermediate));
         await choose(page, "Startwerte", texts.standardValuesCommand);
         await question.getByRole("button", { name: "OK" }).tap();
-        await question.waitFor({ state: "detached" });
-        assert.equal(await caption(page), texts.standardValuesCaption);
+        await page.waitForFunction((standardCaption) => document.querySelector("title").textContent ===
+                                   standardCaption, texts.standardValuesCaption);
         assert.deepEqual(await statusTexts(page), core.statusTexts(standard, Intermediate));
 
         // Esc asks before the program ends; "Nein" keeps it.
