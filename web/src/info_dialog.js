@@ -37,7 +37,10 @@ export function createInfoDialog(core) {
         timer = null;
     };
     timer = setTimeout(tick, shownFor);
-    dedication.addEventListener("dblclick", () => {
+    // Every second click of a quick series is a double-click, as the desktop counts them.
+    dedication.addEventListener("click", (event) => {
+        if (event.detail === 0 || event.detail % 2 !== 0)
+            return;
         hiddenDate.hidden = false;
         if (timer === null)
             timer = setTimeout(tick, shownFor);

@@ -209,8 +209,10 @@ async function showDateTwice(page, secondAfter) {
         const date = [...document.querySelectorAll("dialog[open] *")]
                          .find((element) => element.textContent === dateText);
         window.dateTimes = {};
-        document.addEventListener("dblclick", () => (window.dateTimes.doubleTap ??= performance.now()),
-                                  { capture: true });
+        document.addEventListener("click", (event) => {
+            if (event.detail === 2)
+                window.dateTimes.doubleTap ??= performance.now();
+        }, { capture: true });
         new MutationObserver(() => {
             if (date.hidden)
                 window.dateTimes.hidden ??= performance.now();
@@ -236,7 +238,10 @@ async function checkInfoDialog(page, viewport) {
                                   [infoDialog(page).getByText(infoTexts.dedication, { exact: true })]);
     assert.deepEqual(await accessibilityViolations(page), []);
 
-    // Shown for half a second from the first double tap; a second one does not prolong it.
+    // A single tap shows nothing. The date shows for half a second from the first double tap;
+    // a second double-click does not prolong it.
+    await infoDialog(page).getByText(infoTexts.dedication, { exact: true }).tap();
+    assert.equal(await hiddenDate(page).isVisible(), false);
     await page.waitForTimeout(core.infoHiddenDateShownMs() + 100); // past the timer's first tick
     const shownFor = core.infoHiddenDateShownMs();
     await showDateTwice(page, 300);
