@@ -1,5 +1,7 @@
 #include "core/appearance/style_rows.h"
 
+#include "canvas/recording_canvas.h"
+
 #include <QtTest>
 
 #include <climits>
@@ -16,6 +18,8 @@ private slots:
     void captions();
     void widthSteps_data();
     void widthSteps();
+    void rowPreviews_data();
+    void rowPreviews();
 };
 
 void StyleRowsTest::captions_data() {
@@ -65,6 +69,54 @@ void StyleRowsTest::widthSteps() {
     QFETCH(int, lowered);
     QCOMPARE(raisedCurveWidth(width), raised);
     QCOMPARE(loweredCurveWidth(width), lowered);
+}
+
+namespace {
+
+// Every colour and width different, so that a preview shows which of them it took.
+ChartStyle distinctStyle() {
+    return {0x000001, 0x000002, 0x000003, 0x000004, 0x000005, 0x000006, 0x000007,
+            0x000008, 11,       12,       13,       14,       15};
+}
+
+} // namespace
+
+void StyleRowsTest::rowPreviews_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<uint>("sampleColour"); // of the line or the text
+    QTest::addColumn<int>("lineWidth");     // 0: no line
+    QTest::addColumn<uint>("fill");
+    QTest::newRow("allele A") << 0 << 0x01u << 11 << uint(colorWhite);
+    QTest::newRow("allele a or B") << 1 << 0x02u << 12 << uint(colorWhite);
+    QTest::newRow("AA") << 2 << 0x03u << 13 << uint(colorWhite);
+    QTest::newRow("Aa or AB") << 3 << 0x04u << 14 << uint(colorWhite);
+    QTest::newRow("aa or BB") << 4 << 0x05u << 15 << uint(colorWhite);
+    QTest::newRow("background: the fill alone") << 5 << 0u << 0 << 0x06u;
+    QTest::newRow("axes: 1 pixel, whatever the widths") << 6 << 0x07u << 1 << uint(colorWhite);
+    QTest::newRow("text") << 7 << 0x08u << 0 << uint(colorWhite);
+}
+
+void StyleRowsTest::rowPreviews() {
+    QFETCH(int, row);
+    QFETCH(uint, sampleColour);
+    QFETCH(int, lineWidth);
+    QFETCH(uint, fill);
+    RecordingCanvas canvas;
+    canvas.setPenWidth(4); // drawn on before, with a wider pen
+    drawStyleRowPreview(canvas, distinctStyle(), row);
+
+    QCOMPARE(canvas.rectangles().size(), std::size_t{1});
+    QCOMPARE(canvas.rectangles()[0].brushColor, fill);
+    const auto lines = canvas.lines();
+    QCOMPARE(lines.size(), std::size_t{lineWidth > 0 ? 1u : 0u});
+    if (lineWidth > 0) {
+        QCOMPARE(lines[0].penColor, sampleColour);
+        QCOMPARE(lines[0].penWidth, lineWidth);
+    }
+    const auto texts = canvas.texts();
+    QCOMPARE(texts.size(), std::size_t{row == 7 ? 1u : 0u});
+    if (row == 7)
+        QCOMPARE(texts[0].fontColor, sampleColour);
 }
 
 QTEST_APPLESS_MAIN(StyleRowsTest)

@@ -1,8 +1,9 @@
 // The core compiled for the browser gives byte for byte what the native core gives: table
 // lines, status texts, chart SVG and file bytes for a table of start values, with drift off
 // and with drift on from the same seed, the same readings and error texts for good, damaged
-// and hostile files, and the same start-value dialog: rows, opening positions, value-label
-// texts at every bar position, and the values OK writes back.
+// and hostile files, the same start-value dialog: rows, opening positions, value-label texts
+// at every bar position, and the values OK writes back; the same texts, width steps, colours
+// and previews in the chart style dialog, and the same texts in the Info dialog.
 // Usage: node cross_check.js build-web/zygora_core.js path/to/native_reference
 "use strict";
 
@@ -167,6 +168,45 @@ const chartStyleFiles = {
     "longer than a file": scrambled(60, 5),
 };
 
+// Chart styles for the style dialog's rows: widths at the dialog's limits and widths only a file
+// can hold, colours of the basic palette, mixed ones and ones with bits above the blue byte.
+const fileStyle = {
+    colorA: 0xff123456, colorB: 0x800000, colorAA: 0xc0c0c0, colorAB: 0x010101,
+    colorBB: 0x00ff00, colorBackground: 0x7f7f7f, colorAxes: 0xffffff, colorText: 0x0a0b0c,
+    widthA: 0, widthB: 9, widthAA: -3, widthAB: 2147483647, widthBB: -2147483648,
+};
+const styleDialogCases = [
+    ["standard style, dominant-recessive", standardStyle, 0],
+    ["standard style, intermediate", standardStyle, 1],
+    ["widths at the limits", oddStyle, 1],
+    ["widths and colours from a file", fileStyle, 0],
+];
+const colorTexts = ["#000000", "#ff8000", "#FFFFFF", "#12aBcD", "", "#fff", "#ff80000",
+                    "ff8000", "#gg0000", "#ff 000"];
+
+function webStyleDialog(core, style, mode) {
+    const inheritance = mode === 1 ? core.InheritanceMode.Intermediate
+                                   : core.InheritanceMode.DominantRecessive;
+    const rows = [];
+    for (let row = 0; row < core.styleRowCount(); ++row) {
+        const color = core.styleRowColor(style, row);
+        rows.push({
+            ...core.styleRowTexts(row, inheritance),
+            width: core.styleRowWidth(style, row),
+            raisedWidth: core.styleRowWidth(core.withRaisedRowWidth(style, row), row),
+            loweredWidth: core.styleRowWidth(core.withLoweredRowWidth(style, row), row),
+            colorWords: core.colorInWords(color),
+            hexColor: core.hexColorText(color),
+            previewSvg: core.styleRowPreviewSvg(style, row),
+        });
+    }
+    return { ...core.styleDialogTexts(), rows };
+}
+
+function nativeJson(...args) {
+    return JSON.parse(execFileSync(nativeReference, args, { encoding: "utf8" }));
+}
+
 const hex = (bytes) => Buffer.from(bytes).toString("hex");
 
 function nativeFile(command, bytes) {
@@ -249,6 +289,15 @@ require(path.resolve(modulePath))().then((core) => {
     for (const [name, bytes] of Object.entries(chartStyleFiles))
         check(`chart style file ${name}`, webChartStyleFile(core, bytes),
               nativeFile("chart-style-file", bytes));
+    for (const [name, style, mode] of styleDialogCases)
+        check(`style dialog, ${name}`, webStyleDialog(core, style, mode),
+              nativeJson("style-dialog", String(mode),
+                         ...styleOrder.map((key) => String(style[key]))));
+    for (const text of colorTexts)
+        check(`colour text "${text}"`, { color: core.colorFromHexText(text) },
+              nativeJson("color-text", text));
+    check("Info dialog", { ...core.infoTexts(), hiddenDateShownMs: core.infoHiddenDateShownMs() },
+          nativeJson("info"));
     for (const c of dialogCases) {
         const native = nativeStartValueDialog(c);
         const web = webStartValueDialog(core, c);
@@ -256,7 +305,8 @@ require(path.resolve(modulePath))().then((core) => {
             check(`start-value dialog, ${c.name}: ${key}`, web[key], native[key]);
     }
     const checked = runCases.length + Object.keys(startValueFiles).length +
-                    Object.keys(chartStyleFiles).length + dialogCases.length;
+                    Object.keys(chartStyleFiles).length + dialogCases.length +
+                    styleDialogCases.length + colorTexts.length + 1;
     console.log(`${checked} cases compared, ${failures} differences`);
     process.exit(failures === 0 ? 0 : 1);
 });

@@ -4,12 +4,21 @@
 //                        <grid lines> <run without drift shown> <window width> <window height>
 //   native_reference start-value-file <hex bytes>   the file read and written again
 //   native_reference chart-style-file <hex bytes>   the same for a chart style file
+//   native_reference style-dialog <mode> <13 style values>   the chart style dialog's rows
+//   native_reference color-text <text>               the colour of "#rrggbb", or null
+//   native_reference info                            the Info dialog's texts
 //   native_reference start-value-dialog <10 start values> <mode>
 //                        the dialog's rows, its bars and labels when it opens on these values,
 //                        every bar's label texts at every position, and what OK writes back
+#include "appearance_services.h"
+#include "dialog_texts.h"
 #include "web_services.h"
 
 #include "core/appearance/chart_style_file.h"
+#include "core/appearance/color_words.h"
+#include "core/appearance/style_rows.h"
+#include "core/canvas/color_text.h"
+#include "core/info/info_texts.h"
 #include "core/simulation/drift_draws.h"
 #include "core/simulation/generation_step.h"
 #include "core/startvalues/start_value_bars.h"
@@ -22,6 +31,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +85,10 @@ std::vector<std::uint8_t> bytesFromHex(std::string_view hex) {
     return bytes;
 }
 
+std::string jsonWidth(const std::optional<std::int32_t> &width) {
+    return width ? std::to_string(*width) : "null";
+}
+
 // The command-line arguments one after the other.
 class Arguments {
 public:
@@ -89,6 +104,19 @@ private:
     std::vector<std::string> arguments_;
     std::size_t taken_ = 0;
 };
+
+// Thirteen arguments: the style's colours and widths in the order of its file.
+ChartStyle readStyle(Arguments &arguments) {
+    ChartStyle style;
+    for (Color *color :
+         {&style.colorA, &style.colorB, &style.colorAA, &style.colorAB, &style.colorBB,
+          &style.colorBackground, &style.colorAxes, &style.colorText})
+        *color = arguments.color();
+    for (std::int32_t *width :
+         {&style.widthA, &style.widthB, &style.widthAA, &style.widthAB, &style.widthBB})
+        *width = arguments.whole();
+    return style;
+}
 
 StartValues startValues(Arguments &arguments) {
     StartValues values;
@@ -110,14 +138,7 @@ int printRun(Arguments arguments) {
     const auto mode = static_cast<InheritanceMode>(arguments.whole());
     const bool driftSwitch = arguments.flag();
     DriftDraws draws(arguments.color());
-    ChartStyle style;
-    for (Color *color :
-         {&style.colorA, &style.colorB, &style.colorAA, &style.colorAB, &style.colorBB,
-          &style.colorBackground, &style.colorAxes, &style.colorText})
-        *color = arguments.color();
-    for (std::int32_t *width :
-         {&style.widthA, &style.widthB, &style.widthAA, &style.widthAB, &style.widthBB})
-        *width = arguments.whole();
+    const ChartStyle style = readStyle(arguments);
     ChartView view;
     view.mode = mode;
     view.gridLines = arguments.flag();
@@ -240,6 +261,49 @@ int printStartValueDialog(Arguments arguments) {
     return 0;
 }
 
+std::string jsonStyleRow(const ChartStyle &style, int row, InheritanceMode mode) {
+    const StyleRowTexts texts = styleRowTexts(row, mode);
+    const Color color = styleRowColor(style, row);
+    return "{\"caption\":" + jsonString(texts.caption) +
+           ",\"previewName\":" + jsonString(texts.previewName) +
+           ",\"widthName\":" + (texts.widthName.empty() ? "null" : jsonString(texts.widthName)) +
+           ",\"width\":" + jsonWidth(styleRowWidth(style, row)) +
+           ",\"raisedWidth\":" + jsonWidth(styleRowWidth(withRaisedRowWidth(style, row), row)) +
+           ",\"loweredWidth\":" + jsonWidth(styleRowWidth(withLoweredRowWidth(style, row), row)) +
+           ",\"colorWords\":" + jsonString(colorInWords(color)) +
+           ",\"hexColor\":" + jsonString(hexColorText(color)) +
+           ",\"previewSvg\":" + jsonString(styleRowPreviewSvg(style, row)) + "}";
+}
+
+std::string jsonTextFields(const std::vector<NamedText> &texts) {
+    std::string json;
+    for (const NamedText &named : texts)
+        json += jsonString(named.name) + ':' + jsonString(named.text) + ',';
+    return json;
+}
+
+int printStyleDialog(Arguments arguments) {
+    const auto mode = static_cast<InheritanceMode>(arguments.whole());
+    const ChartStyle style = readStyle(arguments);
+    std::vector<int> rows(styleRowCount);
+    std::iota(rows.begin(), rows.end(), 0);
+    std::cout << '{' << jsonTextFields(styleDialogTexts()) << "\"rows\":"
+              << jsonArray(rows, [&](int row) { return jsonStyleRow(style, row, mode); }) << "}\n";
+    return 0;
+}
+
+int printColorText(std::string_view text) {
+    const auto color = colorFromHexText(text);
+    std::cout << "{\"color\":" << (color ? std::to_string(*color) : "null") << "}\n";
+    return 0;
+}
+
+int printInfo() {
+    std::cout << '{' << jsonTextFields(infoDialogTexts())
+              << "\"hiddenDateShownMs\":" << infoHiddenDateShown.count() << "}\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -253,7 +317,13 @@ int main(int argc, char **argv) {
         return printChartStyleFile(hex);
     if (command == "start-value-dialog")
         return printStartValueDialog(Arguments(argc, argv));
+    if (command == "style-dialog")
+        return printStyleDialog(Arguments(argc, argv));
+    if (command == "color-text")
+        return printColorText(hex);
+    if (command == "info")
+        return printInfo();
     std::cerr << "usage: native_reference run ... | start-value-file HEX | chart-style-file HEX"
-                 " | start-value-dialog ...\n";
+                 " | start-value-dialog ... | style-dialog MODE STYLE | color-text TEXT | info\n";
     return 2;
 }

@@ -25,6 +25,12 @@ std::string styleRowCaption(int row, InheritanceMode mode) {
     }
 }
 
+void drawStyleRowPreview(Canvas &canvas, const ChartStyle &style, int row) {
+    const StyleRow &styleRow = styleRows[static_cast<std::size_t>(row)];
+    const int width = styleRow.width != nullptr ? style.*styleRow.width : 1;
+    drawPreview(canvas, styleRow.preview, style.*styleRow.color, width);
+}
+
 std::int32_t raisedCurveWidth(std::int32_t width) {
     return width < maxCurveWidth ? width + 1 : width;
 }

@@ -14,6 +14,10 @@ namespace zygora {
 inline constexpr std::int32_t minCurveWidth = 1;
 inline constexpr std::int32_t maxCurveWidth = 5;
 
+// The colour chooser of the chart style dialog opens on the colour last confirmed in it, this
+// colour the first time.
+inline constexpr Color firstChooserColor = colorWhite;
+
 // One row of the chart style dialog: the colour it chooses, the width it sets and its preview.
 struct StyleRow {
     Color ChartStyle::*color;
@@ -37,6 +41,10 @@ inline constexpr std::array<StyleRow, styleRowCount> styleRows{{
 // The caption of a row's colour button (row 0 to 7); the curve rows name their allele or
 // genotype as the inheritance mode writes it.
 std::string styleRowCaption(int row, InheritanceMode mode);
+
+// The preview of a row, drawn whole from the style; a row without a width shows its sample 1
+// pixel wide.
+void drawStyleRowPreview(Canvas &canvas, const ChartStyle &style, int row);
 
 // One step of a width spin button: up only while below the largest width, down only while above
 // the smallest, so that a width from a file outside that range comes back one step at a time.

@@ -1,5 +1,6 @@
 #include "core/canvas/svg_canvas.h"
 
+#include "core/canvas/color_text.h"
 #include "core/text/number_text.h"
 
 #include <algorithm>
@@ -12,18 +13,6 @@ namespace {
 
 constexpr double dashOn = 4;
 constexpr double dashOff = 3;
-
-// "#rrggbb" of a colour stored as 0x00BBGGRR.
-std::string colorText(Color color) {
-    constexpr std::string_view digits = "0123456789abcdef";
-    std::string text = "#";
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const Color channel = (color >> shift) & 0xFF;
-        text += digits[channel >> 4];
-        text += digits[channel & 0xF];
-    }
-    return text;
-}
 
 // The entity that stands for a character with a meaning in XML, or nothing.
 std::string_view xmlEntity(char c) {
@@ -120,7 +109,7 @@ void SvgCanvas::setFontColor(Color color) {
 
 std::string SvgCanvas::strokeAttributes(double dashedBefore) const {
     const bool wide = penWidth_ > 1;
-    std::string text = attribute("stroke", colorText(penColor_));
+    std::string text = attribute("stroke", hexColorText(penColor_));
     text += attribute("stroke-width", penWidth_);
     text += attribute("stroke-linecap", wide ? "round" : "butt");
     text += attribute("stroke-linejoin", wide ? "round" : "miter");
@@ -143,7 +132,7 @@ void SvgCanvas::rectangle(int left, int top, int right, int bottom) {
     body_ += "<rect" + attribute("x", left) + attribute("y", top) +
              attribute("width", std::max(right - left - 1, 0)) +
              attribute("height", std::max(bottom - top - 1, 0)) +
-             attribute("fill", colorText(brushColor_)) + strokeAttributes(0) + "/>\n";
+             attribute("fill", hexColorText(brushColor_)) + strokeAttributes(0) + "/>\n";
 }
 
 void SvgCanvas::moveTo(int x, int y) {
@@ -185,11 +174,11 @@ void SvgCanvas::endPolyline() {
 }
 
 std::string SvgCanvas::brushFilterId() {
-    std::string id = "brush" + colorText(brushColor_).substr(1);
+    std::string id = "brush" + hexColorText(brushColor_).substr(1);
     if (definedBrushFilters_.insert(brushColor_).second)
         body_ += "<filter" + attribute("id", id) +
                  " x=\"0\" y=\"0\" width=\"1\" height=\"1\"><feFlood" +
-                 attribute("flood-color", colorText(brushColor_)) +
+                 attribute("flood-color", hexColorText(brushColor_)) +
                  "/><feComposite in=\"SourceGraphic\"/></filter>\n";
     return id;
 }
@@ -199,7 +188,7 @@ void SvgCanvas::textOut(int x, int y, std::string_view text) {
     const std::string filter = "url(#" + brushFilterId() + ')';
     body_ += "<text" + attribute("x", x) + attribute("y", y) +
              attribute("dominant-baseline", "text-before-edge") +
-             attribute("fill", colorText(fontColor_)) + attribute("filter", filter) + '>' +
+             attribute("fill", hexColorText(fontColor_)) + attribute("filter", filter) + '>' +
              xmlEscaped(text) + "</text>\n";
 }
 

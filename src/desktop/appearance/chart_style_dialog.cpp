@@ -1,5 +1,7 @@
 #include "desktop/appearance/chart_style_dialog.h"
 
+#include "core/appearance/style_dialog_texts.h"
+#include "core/text/dialog_buttons.h"
 #include "desktop/appearance/colour_button_pictures.h"
 #include "desktop/appearance/preview_picture.h"
 #include "desktop/appearance/spin_button.h"
@@ -43,24 +45,24 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QIcon &pictur
 TEinstellungen::TEinstellungen(ChartStyle &style, const InheritanceMode &mode, QWidget *parent)
     : QDialog(parent, Qt::Tool), style_(style), mode_(mode), working_(style) {
     setObjectName("Einstellungen");
-    setWindowTitle("Einstellungen");
+    setWindowTitle(qText(styleDialogTitle));
     placeFrame(*this, outerPlacement);
     setFont(dialogFont(fontFamily, 11));
 
-    addLabel(this, "Label1", "Farbe und Strichstärke auswählen", {56, 16},
-             dialogFont(fontFamily, 13));
+    addLabel(this, "Label1", qText(styleDialogHeading), {56, 16}, dialogFont(fontFamily, 13));
 
     for (int row = 0; row < styleRowCount; ++row)
         addRow(row);
 
     const QFont bold = dialogFont(fontFamily, 11, true);
-    auto *okButton = addButton(this, "OKBtn", confirmPicture(), "OK", {32, 334, 97, 27});
+    auto *okButton =
+        addButton(this, "OKBtn", confirmPicture(), qText(okButtonCaption), {32, 334, 97, 27});
     okButton->setFont(bold);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &TEinstellungen::OKBtnClick);
 
-    auto *cancelButton =
-        addButton(this, "CancelBtn", cancelPicture(), "Abbrechen", {176, 334, 97, 27});
+    auto *cancelButton = addButton(this, "CancelBtn", cancelPicture(), qText(cancelButtonCaption),
+                                   {176, 334, 97, 27});
     cancelButton->setFont(bold);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -171,10 +173,8 @@ void TEinstellungen::showWidth(int row) {
 }
 
 void TEinstellungen::drawPreview(int row) {
-    const StyleRow &styleRow = styleRows[row];
-    const int width = styleRow.width != nullptr ? working_.*styleRow.width : 1;
     PreviewPicture &preview = *rows_[row].preview;
-    zygora::drawPreview(preview.canvas(), styleRow.preview, working_.*styleRow.color, width);
+    drawStyleRowPreview(preview.canvas(), working_, row);
     preview.update();
     describePreview(row);
 }

@@ -3,6 +3,7 @@
 #include "core/appearance/chart_style.h"
 #include "core/appearance/style_rows.h"
 #include "core/simulation/run_state.h"
+#include "desktop/canvas/qt_color.h"
 
 #include <QColor>
 #include <QDialog>
@@ -56,5 +57,5 @@ private:
     zygora::ChartStyle working_;
     std::array<RowControls, zygora::styleRowCount> rows_;
     QColorDialog *ColorDialog1 = nullptr;
-    QColor lastConfirmedColour_ = Qt::white;
+    QColor lastConfirmedColour_ = zygora::toQColor(zygora::firstChooserColor);
 };

@@ -3,22 +3,20 @@
 #include "desktop/appearance/chart_style_dialog.h"
 
 #include "core/appearance/color_words.h"
+#include "core/appearance/style_dialog_texts.h"
 #include "desktop/appearance/preview_picture.h"
 #include "desktop/appearance/spin_button.h"
 #include "desktop/widgets/accessible_description.h"
 #include "desktop/widgets/qt_text.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 void TEinstellungen::nameRowForScreenReaders(int row) {
     const RowControls &controls = rows_[row];
-    QString subject = controls.colourButton->text().trimmed(); // "Farbe h(A)", "Hintergrund"
-    controls.preview->setAccessibleName(QStringLiteral("Vorschau ") + subject);
+    controls.preview->setAccessibleName(qText(zygora::stylePreviewName(row, mode_)));
     if (!controls.widthField)
         return;
-    subject.remove(QStringLiteral("Farbe "));
-    const QString width = QStringLiteral("Strichstärke ") + subject;
+    const QString width = qText(zygora::styleWidthName(row, mode_));
     controls.widthField->setAccessibleName(width);
     controls.spinButton->setAccessibleName(width);
 }

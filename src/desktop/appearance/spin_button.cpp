@@ -1,5 +1,8 @@
 #include "desktop/appearance/spin_button.h"
 
+#include "core/appearance/style_dialog_texts.h"
+#include "desktop/widgets/qt_text.h"
+
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -21,8 +24,8 @@ QToolButton *addArrowButton(QWidget *parent, const QString &name, Qt::ArrowType 
 SpinButton::SpinButton(QWidget *parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     resize(15, 24);
-    auto *up = addArrowButton(this, "UpButton", Qt::UpArrow, QStringLiteral("Erhöhen"));
-    auto *down = addArrowButton(this, "DownButton", Qt::DownArrow, QStringLiteral("Verringern"));
+    auto *up = addArrowButton(this, "UpButton", Qt::UpArrow, qText(zygora::widthUpName));
+    auto *down = addArrowButton(this, "DownButton", Qt::DownArrow, qText(zygora::widthDownName));
     up->setGeometry(0, 0, 15, 12);
     down->setGeometry(0, 12, 15, 12);
     connect(up, &QToolButton::clicked, this, &SpinButton::upClicked);

@@ -1,6 +1,7 @@
 #include "desktop/info/info_dialog.h"
 
-#include "core/text/version.h"
+#include "core/info/info_texts.h"
+#include "core/text/dialog_buttons.h"
 #include "desktop/info/program_icon.h"
 #include "desktop/widgets/button_pictures.h"
 #include "desktop/widgets/dialog_look.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using namespace zygora;
+
 namespace {
 
 const QString labelFamily = "MS Sans Serif";
@@ -21,7 +24,7 @@ const QString labelFamily = "MS Sans Serif";
 
 Tdia_zygora2::Tdia_zygora2(QWidget *parent) : QDialog(parent, Qt::Tool) {
     setObjectName("dia_zygora2");
-    setWindowTitle("Info");
+    setWindowTitle(qText(infoDialogTitle));
     setFixedSize(361, 272);
     setFont(dialogFont("System", 13));
 
@@ -34,23 +37,23 @@ Tdia_zygora2::Tdia_zygora2(QWidget *parent) : QDialog(parent, Qt::Tool) {
     ProgramIcon->setObjectName("ProgramIcon");
     ProgramIcon->setGeometry(24, 16, 32, 32);
     ProgramIcon->setPixmap(zygoraIcon().pixmap(32, 32));
-    ProgramIcon->setAccessibleName(QStringLiteral("Programmsymbol von Zygora"));
+    ProgramIcon->setAccessibleName(qText(infoProgramIconName));
 
     const QFont bold11 = dialogFont(labelFamily, 11, true);
-    addLabel(Panel1, "ProductName", "Zygora", {105, 16}, dialogFont(labelFamily, 20, true));
-    addLabel(Panel1, "Version", "Version " + qText(zygora::programVersion), {139, 48}, bold11);
-    addLabel(Panel1, "Comments", "Simulation  evolutiver Vorgänge in einer Population", {26, 80},
-             bold11);
-    addLabel(Panel1, "Label2", "Copyright © 2006–2026 Zygora-Entwickler", {95, 112}, bold11);
-    addLabel(Panel1, "Label1", "Oktober 2006", {280, 136}, dialogFont("Small Fonts", 8));
+    addLabel(Panel1, "ProductName", qText(infoProductName), {105, 16},
+             dialogFont(labelFamily, 20, true));
+    addLabel(Panel1, "Version", qText(infoVersionLine()), {139, 48}, bold11);
+    addLabel(Panel1, "Comments", qText(infoComments), {26, 80}, bold11);
+    addLabel(Panel1, "Label2", qText(infoCopyright), {95, 112}, bold11);
+    addLabel(Panel1, "Label1", qText(infoDate), {280, 136}, dialogFont("Small Fonts", 8));
 
     auto *Panel2 = new QFrame(this);
     Panel2->setObjectName("Panel2");
     Panel2->setGeometry(8, 176, 345, 49);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    Label4 = addLabel(Panel2, "Label4", "Gewidmet allen, die gern Neues lernen.", {11, 16},
-                      dialogFont(labelFamily, 13));
+    Label4 =
+        addLabel(Panel2, "Label4", qText(infoDedication), {11, 16}, dialogFont(labelFamily, 13));
     Label4->setGeometry(11, 16, 323, 16);
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setAutoFillBackground(true);
@@ -59,10 +62,11 @@ Tdia_zygora2::Tdia_zygora2(QWidget *parent) : QDialog(parent, Qt::Tool) {
     Label4->setPalette(tooltipColours);
     Label4->installEventFilter(this);
 
-    Label3 = addLabel(Panel2, "Label3", "24.10.2006", {145, 34}, dialogFont(labelFamily, 11));
+    Label3 =
+        addLabel(Panel2, "Label3", qText(infoHiddenDate), {145, 34}, dialogFont(labelFamily, 11));
     Label3->hide();
 
-    OKButton = new QPushButton(confirmPicture(), "OK", this);
+    OKButton = new QPushButton(confirmPicture(), qText(okButtonCaption), this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(142, 234, 77, 27);
     OKButton->setFont(dialogFont(labelFamily, 11, true));
@@ -71,7 +75,7 @@ Tdia_zygora2::Tdia_zygora2(QWidget *parent) : QDialog(parent, Qt::Tool) {
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(500);
+    Timer1->setInterval(infoHiddenDateShown);
     connect(Timer1, &QTimer::timeout, this, &Tdia_zygora2::Timer1Timer);
     Timer1->start();
 }
