@@ -9,6 +9,7 @@
 #include "core/mainwindow/main_window_texts.h"
 #include "core/startvalues/start_value_file.h"
 #include "core/tables/table_lines.h"
+#include "core/text/dialog_buttons.h"
 #include "core/text/menu_caption.h"
 
 #include <emscripten/bind.h>
@@ -89,7 +90,7 @@ val mainWindowTexts() {
     texts.set("standardValuesTitle", text(standardValuesTitle));
     texts.set("standardValuesQuestion", text(standardValuesQuestion));
     texts.set("standardValuesNo", text(standardValuesNo));
-    texts.set("standardValuesOk", text(standardValuesOk));
+    texts.set("ok", text(okButtonCaption));
     texts.set("endingTitle", text(endingTitle));
     texts.set("endingQuestion", text(endingQuestion));
     texts.set("endingYes", text(endingYes));
@@ -103,7 +104,6 @@ val mainWindowTexts() {
     texts.set("genotypeTableTitle", text(genotypeTableTitle));
     texts.set("tableCloseButton", text(tableCloseButton));
     texts.set("fileErrorTitle", text(fileErrorBoxTitle));
-    texts.set("fileErrorButton", text(fileErrorBoxButton));
     return texts;
 }
 

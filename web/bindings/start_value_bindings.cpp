@@ -3,6 +3,7 @@
 // show, and what OK writes back.
 #include "core/startvalues/start_value_bars.h"
 #include "core/startvalues/start_value_texts.h"
+#include "core/text/dialog_buttons.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -29,8 +30,8 @@ val dialogTexts() {
     texts.set("q", std::string(frequencyQCaption));
     texts.set("p", std::string(frequencyPCaption));
     texts.set("inheritance", std::string(inheritanceCaption));
-    texts.set("confirm", std::string(confirmCaption));
-    texts.set("cancel", std::string(cancelCaption));
+    texts.set("confirm", std::string(okButtonCaption));
+    texts.set("cancel", std::string(cancelButtonCaption));
     return texts;
 }
 

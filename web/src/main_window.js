@@ -100,7 +100,7 @@ export function createMainWindow(core, ui, dialogs) {
         const answer = await showMessageBox({
             title: texts.standardValuesTitle, text: texts.standardValuesQuestion, icon: "question",
             buttons: [{ label: texts.standardValuesNo, value: "no" },
-                      { label: texts.standardValuesOk, value: "ok", isDefault: true }],
+                      { label: texts.ok, value: "ok", isDefault: true }],
             cancelValue: "no",
         });
         if (answer !== "ok")
@@ -114,7 +114,7 @@ export function createMainWindow(core, ui, dialogs) {
 
     function showFileError(text) {
         return showMessageBox({ title: texts.fileErrorTitle, text, icon: "error",
-                                buttons: [{ label: texts.fileErrorButton, value: "ok", isDefault: true }] });
+                                buttons: [{ label: texts.ok, value: "ok", isDefault: true }] });
     }
 
     function StartwerteSpeichern1Click() {

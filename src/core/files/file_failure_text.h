@@ -7,9 +7,8 @@
 
 namespace zygora {
 
-// The title and the button of the box that reports a failed file command.
+// The title of the box that reports a failed file command.
 inline constexpr std::string_view fileErrorBoxTitle = "Zygora";
-inline constexpr std::string_view fileErrorBoxButton = "OK";
 
 // What a file command was doing when it failed.
 enum class FileDeed { Loading, Saving };

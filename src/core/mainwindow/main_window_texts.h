@@ -94,7 +94,6 @@ inline constexpr std::string_view standardValuesMenuCaption =
 inline constexpr std::string_view standardValuesTitle = "Bestätigung";
 inline constexpr std::string_view standardValuesQuestion = "  Standardparameter einstellen ?";
 inline constexpr std::string_view standardValuesNo = "&Nein";
-inline constexpr std::string_view standardValuesOk = "OK";
 inline constexpr std::string_view endingTitle = "Zygora";
 inline constexpr std::string_view endingQuestion = "Soll das Programm beendet werden?  ";
 inline constexpr std::string_view endingYes = "Ja";

@@ -16,8 +16,6 @@ inline constexpr std::string_view driftSwitchCaption = "Gendrift zulassen";
 inline constexpr std::string_view frequencyQCaption = "q =";
 inline constexpr std::string_view frequencyPCaption = "p =";
 inline constexpr std::string_view inheritanceCaption = "Erbgang";
-inline constexpr std::string_view confirmCaption = "OK";
-inline constexpr std::string_view cancelCaption = "Abbrechen";
 
 // Captions of the start-value dialog that follow the inheritance mode.
 struct StartValueCaptions {

@@ -5,6 +5,7 @@
 #include "core/mainwindow/main_window_texts.h"
 #include "core/simulation/generation_step.h"
 #include "core/status/status_bar_summary.h"
+#include "core/text/dialog_buttons.h"
 #include "desktop/appearance/chart_style_dialog.h"
 #include "desktop/export/picture_menu.h"
 #include "desktop/info/info_dialog.h"
@@ -32,7 +33,7 @@ bool confirmStandardParameters(QWidget *parent) {
                     qText(zygora::standardValuesQuestion), QMessageBox::NoButton, parent);
     // Both buttons share one role so that they stand in this order.
     QPushButton *no = box.addButton(qText(zygora::standardValuesNo), QMessageBox::ActionRole);
-    QPushButton *ok = box.addButton(qText(zygora::standardValuesOk), QMessageBox::ActionRole);
+    QPushButton *ok = box.addButton(qText(zygora::okButtonCaption), QMessageBox::ActionRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(no);
     box.exec();

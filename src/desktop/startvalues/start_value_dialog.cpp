@@ -2,6 +2,7 @@
 
 #include "core/startvalues/start_value_bars.h"
 #include "core/startvalues/start_value_texts.h"
+#include "core/text/dialog_buttons.h"
 #include "desktop/widgets/button_pictures.h"
 #include "desktop/widgets/clickable_label.h"
 #include "desktop/widgets/dialog_look.h"
@@ -95,11 +96,11 @@ Tdia_zygora1::Tdia_zygora1(zygora::RunState &runState, QWidget *parent)
     Label21 = addLabel("Label21", 464, 368);
     setModeCaptions(zygora::InheritanceMode::DominantRecessive);
 
-    OKBtn = new QPushButton(confirmPicture(), qText(zygora::confirmCaption), this);
+    OKBtn = new QPushButton(confirmPicture(), qText(zygora::okButtonCaption), this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->setGeometry(176, 412, 81, 27);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(cancelPicture(), qText(zygora::cancelCaption), this);
+    CancelBtn = new QPushButton(cancelPicture(), qText(zygora::cancelButtonCaption), this);
     CancelBtn->setObjectName("CancelBtn");
     CancelBtn->setGeometry(348, 412, 109, 27);
 
