@@ -3,7 +3,8 @@
 // F9, F11 and Esc, and no accessibility violation.
 // Usage: node main_window_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
-import { accessibilityViolations, core, download, ipadViewports, pickFile, withPage } from "./page_session.mjs";
+import { accessibilityViolations, choose, core, download, ipadViewports, menuItem, pickFile, statusTexts,
+         withPage } from "./page_session.mjs";
 
 const texts = core.mainWindowTexts();
 const { DominantRecessive, Intermediate } = core.InheritanceMode;
@@ -12,23 +13,12 @@ const loaded = { ...standard, populationSize: 250, generationCount: 120, initial
                  fitnessBB: 80, selectionStart: 5 };
 const loadedFile = core.startValueFile(loaded, Intermediate);
 
-const menuItem = (page, name) => page.getByRole("menubar").getByRole("menuitem", { name, exact: true });
 const tool = (page, hint) => page.getByRole("toolbar").getByRole("button", { name: hint });
-const statusTexts = (page) => page.getByRole("status", { name: "Statuszeile" }).getByRole("listitem").allTextContents();
 // The caption as set, with its blanks; document.title trims them.
 const caption = (page) => page.locator("title").textContent();
 const pictureDescription = (page) => page.locator("figure").getAttribute("aria-label");
 
-async function choose(page, menu, entry) {
-    await menuItem(page, menu).tap();
-    await page.getByRole("menu", { name: menu }).getByRole("menuitem", { name: entry, exact: true })
-        .tap();
-}
-
-async function chooseChecked(page, menu, entry) {
-    await menuItem(page, menu).tap();
-    await page.getByRole("menu", { name: menu }).getByRole("menuitemcheckbox", { name: entry }).tap();
-}
+const chooseChecked = (page, menu, entry) => choose(page, menu, entry, "menuitemcheckbox");
 
 async function loadRun(page) {
     await pickFile(page, () => page.keyboard.press("F3"), "Versuch 1.zgp", loadedFile);

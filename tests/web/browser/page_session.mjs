@@ -51,3 +51,16 @@ export async function download(page, save) {
         chunks.push(chunk);
     return { name: file.suggestedFilename(), bytes: new Uint8Array(Buffer.concat(chunks)) };
 }
+
+// The menu bar's top-level item of that name.
+export const menuItem = (page, name) => page.getByRole("menubar").getByRole("menuitem", { name, exact: true });
+
+// Taps the menu, then its item (or check item) of that name, as a finger does.
+export async function choose(page, menu, entry, role = "menuitem") {
+    await menuItem(page, menu).tap();
+    await page.getByRole("menu", { name: menu }).getByRole(role, { name: entry, exact: true }).tap();
+}
+
+// The status line's panel texts.
+export const statusTexts = (page) =>
+    page.getByRole("status", { name: "Statuszeile" }).getByRole("listitem").allTextContents();

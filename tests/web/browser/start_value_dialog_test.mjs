@@ -6,7 +6,7 @@
 // Usage: node start_value_dialog_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
 import { isDeepStrictEqual } from "node:util";
-import { accessibilityViolations, core, ipadViewports, withPage } from "./page_session.mjs";
+import { accessibilityViolations, choose, core, ipadViewports, statusTexts, withPage } from "./page_session.mjs";
 
 const windowTexts = core.mainWindowTexts();
 const texts = core.startValueDialogTexts();
@@ -19,16 +19,13 @@ const standard = core.defaultStartValues();
 // dialog's close event, and so the page's answer to it, comes a moment after the dialog hides:
 // the panels are given that moment to become `expected`.
 async function shownRun(page, expected) {
-    const statusPanels = () => page.getByRole("status", { name: "Statuszeile" })
-        .getByRole("listitem").allTextContents();
+    const statusPanels = () => statusTexts(page);
     let panels = await statusPanels();
     for (let tries = 0; tries < 20 && !isDeepStrictEqual(panels, expected.panels); ++tries) {
         await page.waitForTimeout(50);
         panels = await statusPanels();
     }
-    await page.getByRole("menubar").getByRole("menuitem", { name: "Tabellen", exact: true }).tap();
-    await page.getByRole("menu", { name: "Tabellen" })
-        .getByRole("menuitem", { name: "Allelfrequenzen", exact: true }).tap();
+    await choose(page, "Tabellen", "Allelfrequenzen");
     const table = page.getByRole("dialog", { name: windowTexts.alleleTableTitle });
     const lines = await table.locator("tbody tr").allTextContents();
     await page.keyboard.press("Escape");

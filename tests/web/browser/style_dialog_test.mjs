@@ -5,7 +5,7 @@
 // hidden date for half a second; axe-core finds no violation in either open dialog.
 // Usage: node style_dialog_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
-import { accessibilityViolations, core, ipadViewports, pickFile, withPage } from "./page_session.mjs";
+import { accessibilityViolations, choose, core, ipadViewports, pickFile, withPage } from "./page_session.mjs";
 
 const { DominantRecessive, Intermediate } = core.InheritanceMode;
 const styleTexts = core.styleDialogTexts();
@@ -15,7 +15,6 @@ const standardStyle = core.defaultChartStyle();
 const runValues = { ...core.defaultStartValues(), generationCount: 60, initialFrequency: 0.3 };
 const runFile = core.startValueFile(runValues, Intermediate);
 
-const menuItem = (page, name) => page.getByRole("menubar").getByRole("menuitem", { name, exact: true });
 const styleDialog = (page) => page.getByRole("dialog", { name: styleTexts.title });
 const colourButton = (page, row, mode) => styleDialog(page).getByRole(
     "button", { name: core.styleRowTexts(row, mode).caption.trim(), exact: true });
@@ -38,12 +37,6 @@ async function assertFitsAndTouchSized(page, dialog, viewport, extraTargets = []
         assert.ok(width >= 44 && height >= 44,
                   `${await target.textContent()} is ${width} by ${height} px`);
     }
-}
-
-async function choose(page, menu, entry) {
-    await menuItem(page, menu).tap();
-    await page.getByRole("menu", { name: menu }).getByRole("menuitem", { name: entry, exact: true })
-        .tap();
 }
 
 async function openStyleDialog(page) {
@@ -134,7 +127,7 @@ async function checkStyleDialog(page, viewport) {
     await styleDialog(page).waitFor({ state: "hidden" });
 
     // A run in intermediate inheritance: the captions follow the mode.
-    await pickFile(page, () => choose(page, "Datei", "Startwerte Laden ..."), "Lauf.zgp", runFile);
+    await pickFile(page, () => choose(page, "Datei", "Startwerte Laden ..., F3"), "Lauf.zgp", runFile);
     await page.waitForFunction(() => document.title.includes("Lauf"));
     const oldChart = await expectedChart(page, standardStyle, Intermediate);
 
