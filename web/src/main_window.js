@@ -1,6 +1,6 @@
 // The main window's state and commands: the run state, the chart style, which commands are
 // enabled, and what each menu item, tool button, key and click does, as on the desktop.
-import { fileBytes, offerDownload, pickFile } from "./files.js";
+import { createFileCommands } from "./main_window_files.js";
 import { showMessageBox } from "./message_box.js";
 import { showStatusPanels } from "./status_panels.js";
 import { showTableDialog } from "./table_dialog.js";
@@ -21,8 +21,6 @@ export function createMainWindow(core, ui, dialogs) {
         mode: core.InheritanceMode.DominantRecessive,
         style: core.defaultChartStyle(),
         history: null,
-        startValueFileName: null,
-        chartStyleFileName: null,
         noticeTimer: null,
     };
 
@@ -112,67 +110,9 @@ export function createMainWindow(core, ui, dialogs) {
         ComputeGenerations();
     }
 
-    function showFileError(text) {
-        return showMessageBox({ title: texts.fileErrorTitle, text, icon: "error",
-                                buttons: [{ label: texts.ok, value: "ok", isDefault: true }] });
-    }
-
-    function StartwerteSpeichern1Click() {
-        const name = state.startValueFileName ?? texts.startValueDownloadName;
-        offerDownload(core.startValueFile(state.values, state.mode), name);
-        state.startValueFileName = name;
-        setCaption(core.startValueFileCaption(name));
-    }
-
-    async function openStartValueFile(file) {
-        const reading = core.readStartValueFile(await fileBytes(file), state.values);
-        if (reading.wrongMark) {
-            await showMessageBox({ title: texts.wrongStartValueFileTitle,
-                                   text: texts.wrongStartValueFile, icon: "error",
-                                   buttons: [{ label: texts.wrongStartValueFileButton,
-                                               value: "cancel", isDefault: true }] });
-            return;
-        }
-        if (reading.message !== undefined) {
-            await showFileError(reading.message);
-            return;
-        }
-        state.values = reading.values;
-        setMode(reading.mode);
-        state.startValueFileName = file.name;
-        setCaption(core.startValueFileCaption(file.name));
-        ComputeGenerations();
-        EnableResultCommands();
-    }
-
-    async function StartwerteLaden1Click() {
-        const file = await pickFile(".zgp");
-        if (file)
-            await openStartValueFile(file);
-    }
-
-    function Speichern1Click() {
-        const name = state.chartStyleFileName ?? texts.chartStyleDownloadName;
-        offerDownload(core.chartStyleFile(state.style), name);
-        state.chartStyleFileName = name;
-    }
-
-    async function openChartStyleFile(file) {
-        const reading = core.readChartStyleFile(await fileBytes(file));
-        if (reading.message !== undefined) {
-            await showFileError(reading.message);
-            return;
-        }
-        state.style = reading.style;
-        state.chartStyleFileName = file.name;
-        GrafikAllelfrequenzen2Click();
-    }
-
-    async function Laden1Click() {
-        const file = await pickFile(".cfg");
-        if (file && core.isChartStyleFileName(file.name))
-            await openChartStyleFile(file);
-    }
+    const { StartwerteSpeichern1Click, StartwerteLaden1Click, Speichern1Click, Laden1Click,
+            openDroppedFile } = createFileCommands(core, state, {
+        setMode, setCaption, ComputeGenerations, EnableResultCommands, GrafikAllelfrequenzen2Click });
 
     async function Schaubilder1Click() {
         state.style = (await dialogs.chartStyle().open(state.style, state.mode)) ?? state.style;
@@ -295,14 +235,6 @@ export function createMainWindow(core, ui, dialogs) {
         ui.picture.show(core.clearedPictureSvg(view, state.style, true), texts.startPrompt);
         ui.notice.textContent = texts.newCalculationNotice;
         ui.notice.hidden = true;
-    }
-
-    async function openDroppedFile(file) {
-        const start = await fileBytes(file.slice(0, 64));
-        if (core.droppedFileKind(file.name, start) === "chartStyle")
-            await openChartStyleFile(file);
-        else
-            await openStartValueFile(file);
     }
 
     FormCreate();
