@@ -2,6 +2,29 @@
 // words. A tap or click asks for the allele chart, a double tap or double-click for the genotype
 // chart, and a visible switch offers both to touch and keys.
 
+// Puts the SVG document `svgText` into `figure`, keeping every element of the picture shown that
+// stands unchanged in the new one at the same place: a new run redraws its curves, while grid,
+// axes, captions and their text filters stay, which spares the browser most of its layout.
+function showSvg(figure, svgText) {
+    const template = document.createElement("template");
+    template.innerHTML = svgText;
+    const fresh = template.content.firstElementChild;
+    const shown = figure.firstElementChild;
+    if (!shown || !fresh.cloneNode(false).isEqualNode(shown.cloneNode(false))) {
+        figure.replaceChildren(fresh);
+        return;
+    }
+    const shownParts = [...shown.childNodes];
+    const freshParts = [...fresh.childNodes];
+    freshParts.forEach((part, i) => {
+        if (i >= shownParts.length)
+            shown.append(part);
+        else if (!shownParts[i].isEqualNode(part))
+            shownParts[i].replaceWith(part);
+    });
+    shownParts.slice(freshParts.length).forEach((part) => part.remove());
+}
+
 export function createPicture(figure, chartSwitch, { allele, genotype }, onAllele, onGenotype) {
     figure.setAttribute("role", "img");
     // Every second click of a quick series is a double-click, as the desktop counts them.
@@ -25,7 +48,7 @@ export function createPicture(figure, chartSwitch, { allele, genotype }, onAllel
     const genotypeButton = switchButton(genotype, onGenotype);
     return {
         show(svg, description, kind = null) {
-            figure.innerHTML = svg;
+            showSvg(figure, svg);
             figure.setAttribute("aria-label", description);
             alleleButton.setAttribute("aria-pressed", String(kind === "allele"));
             genotypeButton.setAttribute("aria-pressed", String(kind === "genotype"));

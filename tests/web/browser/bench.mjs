@@ -1,7 +1,7 @@
 // How fast the browser edition is in Debian's Chromium on this machine: the page's size, the
 // time from opening it until it takes input plus a run of the standard start values as a user
 // starts it (F10, OK) until its chart is laid out, and a new run (F9) until its chart is laid
-// out. The median of RUNS openings and of ten new runs in each.
+// out. The median of RUNS openings and of twenty new runs in each.
 // Usage: node bench.mjs build-web/zygora.html [RUNS]
 import { stat } from "node:fs/promises";
 import { pathToFileURL } from "node:url";
@@ -34,12 +34,18 @@ async function timeStandardRun() {
     return performance.now() - start;
 }
 
-// F9, a new run, until its chart is laid out.
-function timeNewRun() {
-    const start = performance.now();
-    document.dispatchEvent(new KeyboardEvent("keydown", { key: "F9", bubbles: true }));
-    document.getElementById("picture").getBoundingClientRect(); // laid out
-    return performance.now() - start;
+// F9 pressed once a frame, as a user presses it again and again: the time of each new run until
+// its chart is laid out, after a few presses for the browser to settle.
+async function timeNewRuns() {
+    const times = [];
+    for (let i = 0; i < 25; ++i) {
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        const start = performance.now();
+        document.dispatchEvent(new KeyboardEvent("keydown", { key: "F9", bubbles: true }));
+        document.getElementById("picture").getBoundingClientRect(); // laid out
+        times.push(performance.now() - start);
+    }
+    return times.slice(5);
 }
 
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
@@ -52,8 +58,7 @@ try {
         await page.goto(pathToFileURL(pagePath).href);
         await page.locator("body[data-ready]").waitFor();
         loads.push(await page.evaluate(() => window.readyAt) + await page.evaluate(timeStandardRun));
-        for (let j = 0; j < 10; ++j)
-            newRuns.push(await page.evaluate(timeNewRun));
+        newRuns.push(...await page.evaluate(timeNewRuns));
         await page.close();
     }
 } finally {
