@@ -124,10 +124,9 @@ export function createMainWindow(core, ui, dialogs) {
             return showTableDialog({ title, heading, lines, closeCaption: texts.tableCloseButton });
     }
 
-    // Browsers keep a tab open that the page did not open itself: the program then starts
-    // afresh, as it would after ending and starting again.
+    // A page cannot close the browser's tab: ending starts the program afresh, as it would
+    // after ending and starting again.
     function end() {
-        window.close();
         location.reload();
     }
 

@@ -11,7 +11,7 @@ function showSvg(figure, svgText) {
     const fresh = template.content.firstElementChild;
     const shown = figure.firstElementChild;
     if (!shown || !fresh.cloneNode(false).isEqualNode(shown.cloneNode(false))) {
-        figure.replaceChildren(fresh);
+        figure.replaceChildren(template.content);
         return;
     }
     const shownParts = [...shown.childNodes];

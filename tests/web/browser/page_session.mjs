@@ -20,6 +20,11 @@ export async function withPage(viewport, test) {
         const page = await context.newPage();
         const errors = [];
         page.on("pageerror", (error) => errors.push(error.message));
+        // What the browser warns about shows up in a failing test's output.
+        page.on("console", (message) => {
+            if (["warning", "error"].includes(message.type()))
+                console.error(`Browser ${message.type()}: ${message.text()}`);
+        });
         await page.goto(pathToFileURL(pagePath).href);
         await page.locator("body[data-ready]").waitFor();
         await test({ page, core, errors });
