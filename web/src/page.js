@@ -4,6 +4,9 @@ import { createMenuBar } from "./menu_bar.js";
 import { createToolBar } from "./tool_bar.js";
 import { createPicture } from "./picture.js";
 import { createMainWindow } from "./main_window.js";
+import { createStartValueDialog } from "./start_value_dialog.js";
+import { createChartStyleDialog } from "./chart_style_dialog.js";
+import { createInfoDialog } from "./info_dialog.js";
 
 // Each dialog is made once, when it is first needed, and kept for the page's life.
 function once(create) {
