@@ -185,13 +185,10 @@ export function createMainWindow(core, ui, dialogs) {
         SpeedButton8: SpeedButton8Click,
     };
 
-    // The keys of the main window, each tested in this order; any other key does nothing. F3
-    // opens the file picker when it is released: Chromium drops a picker now and then that a
-    // key opens while it is still down.
-    const onRelease = true;
+    // The keys of the main window, each tested in this order; any other key does nothing.
     const keys = [
         [(e) => e.key === "F2", StartwerteSpeichern1Click],
-        [(e) => e.key === "F3", StartwerteLaden1Click, onRelease],
+        [(e) => e.key === "F3", StartwerteLaden1Click],
         [(e) => e.key === "F5", ClearPicture],
         [(e) => e.key === "F9", () => {
             if (dialogs.startValues().driftSwitch)
@@ -203,21 +200,12 @@ export function createMainWindow(core, ui, dialogs) {
         [(e) => e.key === "Escape", closeQuery],
     ];
 
-    // Carries out the key's command when it is pressed, or says that it is one of the window's
-    // keys, to be carried out at its release.
     function FormKeyDown(event) {
         const entry = keys.find(([matches]) => matches(event));
         if (!entry)
             return false;
-        if (!entry[2])
-            entry[1]();
+        entry[1]();
         return true;
-    }
-
-    function FormKeyUp(event) {
-        const entry = keys.find(([matches]) => matches(event));
-        if (entry?.[2])
-            entry[1]();
     }
 
     function FormCreate() {
@@ -237,5 +225,5 @@ export function createMainWindow(core, ui, dialogs) {
     }
 
     FormCreate();
-    return { run: (name) => commands[name](), FormKeyDown, FormKeyUp, Eingabe1Click, openDroppedFile };
+    return { run: (name) => commands[name](), FormKeyDown, Eingabe1Click, openDroppedFile };
 }

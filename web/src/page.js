@@ -42,10 +42,6 @@ document.addEventListener("keydown", (event) => {
     if (mainWindow.FormKeyDown(event))
         event.preventDefault();
 });
-document.addEventListener("keyup", (event) => {
-    if (!anyDialogOpen() && !menu.isOpen())
-        mainWindow.FormKeyUp(event);
-});
 
 // A double-click on the window outside the picture and the controls enters start values. The
 // path is the one the click took: the picture may have replaced its target by now.

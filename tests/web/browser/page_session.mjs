@@ -20,6 +20,10 @@ export async function withPage(viewport, test) {
         const page = await context.newPage();
         const errors = [];
         page.on("pageerror", (error) => errors.push(error.message));
+        // Playwright takes over the browser's file choosers only while someone listens for them,
+        // and starts to do so a moment after the first listener: listening all the time keeps a
+        // picker that a key opens at once from slipping through.
+        page.on("filechooser", () => {});
         // What the browser warns about shows up in a failing test's output.
         page.on("console", (message) => {
             if (["warning", "error"].includes(message.type()))
