@@ -3,7 +3,8 @@
 // and with drift on from the same seed, the same readings and error texts for good, damaged
 // and hostile files, the same start-value dialog: rows, opening positions, value-label texts
 // at every bar position, and the values OK writes back; the same texts, width steps, colours
-// and previews in the chart style dialog, and the same texts in the Info dialog.
+// and previews in the chart style dialog, the same texts in the Info dialog, and the same
+// Versuchsreihe from the same seed: texts, chart, histogram and CSV bytes.
 // Usage: node cross_check.js build-web/zygora_core.js path/to/native_reference
 "use strict";
 
@@ -267,6 +268,50 @@ function webStartValueDialog(core, c) {
     };
 }
 
+// A Versuchsreihe: start values, mode, the dialog's fields and the decimal sign of its CSV.
+function experimentCase(name, changes, form, { mode = 0, decimalSign = "," } = {}) {
+    return { name, values: { ...standard, ...changes }, mode, decimalSign,
+             form: { populationCount: 20, generations: 50, wrightFisher: true, seed: "1",
+                     migration: 0, bottleneck: null, ...form } };
+}
+
+const experimentCases = [
+    experimentCase("Wright-Fisher, standard values", { populationSize: 20 }, { seed: "20261217" }),
+    experimentCase("Wright-Fisher, selection and mutation, decimal point",
+                   { populationSize: 50, fitnessAA: 100, fitnessAB: 90, fitnessBB: 70,
+                     mutationAB: 1.5, mutationBA: 0.5, initialFrequency: 0.3 },
+                   { populationCount: 37, generations: 120, seed: "18446744073709551615" },
+                   { mode: 1, decimalSign: "." }),
+    experimentCase("islands with migration and a bottleneck", { populationSize: 40 },
+                   { populationCount: 12, generations: 80, seed: "7", migration: 0.05,
+                     bottleneck: { from: 10, to: 30, size: 4 } }),
+    experimentCase("main window's model", { populationSize: 30, initialFrequency: 0.6 },
+                   { populationCount: 15, generations: 200, wrightFisher: false, seed: "42" }),
+];
+
+function nativeExperiment(c) {
+    const { form } = c;
+    const bottleneck = form.bottleneck ?? { from: 0, to: 0, size: 0 };
+    return nativeJson("experiment", ...valueOrder.map((key) => String(c.values[key])),
+                      c.values.driftEnabled ? "1" : "0", String(c.mode),
+                      ...styleOrder.map((key) => String(standardStyle[key])),
+                      String(form.populationCount), String(form.generations),
+                      form.wrightFisher ? "1" : "0", form.seed, String(form.migration),
+                      String(bottleneck.from), String(bottleneck.to), String(bottleneck.size),
+                      c.decimalSign);
+}
+
+function webExperiment(core, c) {
+    const mode = c.mode === 1 ? core.InheritanceMode.Intermediate
+                              : core.InheritanceMode.DominantRecessive;
+    let lastProgress = null;
+    const report = core.runExperimentReport(c.values, mode, standardStyle, c.form, c.decimalSign,
+                                            (finished, total) => { lastProgress = [finished, total]; });
+    assert.deepEqual(lastProgress, [c.form.populationCount, c.form.populationCount],
+                     `${c.name}: the last progress report names every population`);
+    return { ...report, csv: Array.from(report.csv) };
+}
+
 require(path.resolve(modulePath))().then((core) => {
     let failures = 0;
     const check = (name, web, native) => {
@@ -304,7 +349,13 @@ require(path.resolve(modulePath))().then((core) => {
         for (const key of Object.keys(native))
             check(`start-value dialog, ${c.name}: ${key}`, web[key], native[key]);
     }
-    const checked = runCases.length + Object.keys(startValueFiles).length +
+    for (const c of experimentCases) {
+        const native = nativeExperiment(c);
+        const web = webExperiment(core, c);
+        for (const key of Object.keys(native))
+            check(`Versuchsreihe, ${c.name}: ${key}`, web[key], native[key]);
+    }
+    const checked = experimentCases.length + runCases.length + Object.keys(startValueFiles).length +
                     Object.keys(chartStyleFiles).length + dialogCases.length +
                     styleDialogCases.length + colorTexts.length + 1;
     console.log(`${checked} cases compared, ${failures} differences`);

@@ -10,8 +10,13 @@
 //   native_reference start-value-dialog <10 start values> <mode>
 //                        the dialog's rows, its bars and labels when it opens on these values,
 //                        every bar's label texts at every position, and what OK writes back
+//   native_reference experiment <10 start values> <mode> <13 style values> <populations>
+//                        <generations> <Wright-Fisher> <seed> <migration> <bottleneck from> <to>
+//                        <size, 0 for none> <decimal sign>
+//                        the Versuchsreihe's texts, pictures and CSV bytes
 #include "appearance_services.h"
 #include "dialog_texts.h"
+#include "experiment_services.h"
 #include "web_services.h"
 
 #include "core/appearance/chart_style_file.h"
@@ -97,6 +102,8 @@ public:
     std::uint32_t color() { return static_cast<std::uint32_t>(std::stoul(next())); }
     double number() { return std::strtod(next().c_str(), nullptr); }
     bool flag() { return whole() != 0; }
+    std::uint64_t seed() { return std::stoull(next()); }
+    std::string text() { return next(); }
 
 private:
     std::string next() { return arguments_.at(taken_++); }
@@ -304,6 +311,38 @@ int printInfo() {
     return 0;
 }
 
+int printExperiment(Arguments arguments) {
+    ExperimentSettings settings;
+    settings.values = startValues(arguments);
+    const auto mode = static_cast<InheritanceMode>(arguments.whole());
+    const ChartStyle style = readStyle(arguments);
+    settings.populationCount = arguments.whole();
+    settings.values.generationCount = arguments.whole();
+    settings.model = arguments.flag() ? ExperimentModel::WrightFisher : ExperimentModel::MainWindow;
+    settings.seed = arguments.seed();
+    settings.migration = arguments.number();
+    const Bottleneck bottleneck{arguments.whole(), arguments.whole(), arguments.whole()};
+    if (bottleneck.size > 0)
+        settings.bottleneck = bottleneck;
+    const std::string decimalSign = arguments.text();
+    const ExperimentReport report = experimentReport(settings, mode, style, decimalSign);
+    const auto figure = [](const ResultFigure &row) {
+        return "{\"caption\":" + jsonString(row.caption) +
+               ",\"observed\":" + jsonString(row.observed) +
+               ",\"expected\":" + jsonString(row.expected) + '}';
+    };
+    std::cout << "{\"heading\":" << jsonString(report.heading)
+              << ",\"figures\":" << jsonArray(report.figures, figure)
+              << ",\"theoryNote\":" << jsonString(report.theoryNote)
+              << ",\"chartDescription\":" << jsonString(report.chartDescription)
+              << ",\"histogramDescription\":" << jsonString(report.histogramDescription)
+              << ",\"chartSvg\":" << jsonString(report.chartSvg)
+              << ",\"histogramSvg\":" << jsonString(report.histogramSvg) << ",\"csv\":"
+              << jsonBytes(std::vector<std::uint8_t>(report.csv.begin(), report.csv.end()))
+              << "}\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -323,7 +362,10 @@ int main(int argc, char **argv) {
         return printColorText(hex);
     if (command == "info")
         return printInfo();
+    if (command == "experiment")
+        return printExperiment(Arguments(argc, argv));
     std::cerr << "usage: native_reference run ... | start-value-file HEX | chart-style-file HEX"
-                 " | start-value-dialog ... | style-dialog MODE STYLE | color-text TEXT | info\n";
+                 " | start-value-dialog ... | style-dialog MODE STYLE | color-text TEXT | info"
+                 " | experiment ...\n";
     return 2;
 }

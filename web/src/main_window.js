@@ -10,7 +10,7 @@ const resultCommands = ["Genotypfrequenzen1", "Allelfrequenzen1", "GrafikGenotyp
 const resultButtons = ["SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7"];
 
 // `ui`: the menu bar, tool bar, picture, status list and notice of the page; `dialogs`: the
-// start-value, chart style and Info dialogs, each made at its first use.
+// start-value, chart style, Info and experiment dialogs, each made at its first use.
 export function createMainWindow(core, ui, dialogs) {
     const texts = core.mainWindowTexts();
     const view = { kind: core.ChartKind.Allele, mode: core.InheritanceMode.DominantRecessive,
@@ -225,5 +225,9 @@ export function createMainWindow(core, ui, dialogs) {
     }
 
     FormCreate();
-    return { run: (name) => commands[name](), FormKeyDown, Eingabe1Click, openDroppedFile };
+    // The Versuchsreihe on the present start values, mode and chart style.
+    const openExperiment = () => dialogs.experiment().open(state.values, state.mode, state.style);
+
+    return { run: (name) => commands[name](), FormKeyDown, Eingabe1Click, openDroppedFile,
+             openExperiment };
 }

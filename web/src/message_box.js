@@ -2,7 +2,7 @@
 // value, or the cancel value when Esc closes the box.
 import { addButton, createDialog, runDialog } from "./dialog_frame.js";
 
-const symbols = { error: "\u26D4", question: "?", information: "i" };
+const symbols = { error: "\u26D4", question: "?", information: "i", warning: "!" };
 
 // A mnemonic's "&" is a desktop's key mark; a page shows the plain word.
 function buttonLabel(caption) {

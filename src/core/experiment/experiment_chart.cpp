@@ -231,4 +231,13 @@ void drawFinalFrequencyHistogram(Canvas &canvas, const ExperimentResult &result,
     }
 }
 
+void drawEmptyExperimentPicture(Canvas &canvas, const ChartStyle &style, int pictureWidth,
+                                int pictureHeight, std::string_view prompt) {
+    ClearPicture(canvas, style, pictureWidth, pictureHeight);
+    if (prompt.empty())
+        return;
+    canvas.setFontColor(style.colorText);
+    canvas.textOut(pictureWidth / 2 - 90, pictureHeight / 2 - 15, prompt);
+}
+
 } // namespace zygora

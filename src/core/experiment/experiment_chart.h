@@ -6,6 +6,7 @@
 #include "core/experiment/experiment_result.h"
 
 #include <optional>
+#include <string_view>
 
 namespace zygora {
 
@@ -34,6 +35,10 @@ ExperimentChartPanels experimentChartPanels(int pictureWidth, int pictureHeight,
 // the lowest. Nothing but the cleared picture for a run without generations.
 void drawExperimentChart(Canvas &canvas, const ExperimentResult &result, const ChartStyle &style,
                          int pictureWidth, int pictureHeight);
+
+// The picture cleared, with `prompt` in the middle where one is given: the chart before a result.
+void drawEmptyExperimentPicture(Canvas &canvas, const ChartStyle &style, int pictureWidth,
+                                int pictureHeight, std::string_view prompt = {});
 
 // The picture cleared and a bar for each class of final p, 0.0 to 1.0 in tenths, as high as the
 // number of populations in it, the number above the bar.

@@ -73,11 +73,14 @@ inline bool fitnessDiffers(const StartValues &values) {
     return values.fitnessAA != values.fitnessAB || values.fitnessAB != values.fitnessBB;
 }
 
+// The most generations the model runs.
+inline int largestGenerationCount(ExperimentModel model) {
+    return model == ExperimentModel::MainWindow ? maxGenerations : maxWrightFisherGenerations;
+}
+
 // The last generation computed: the generation count within 0 .. the model's largest count.
 inline int lastGeneration(const ExperimentSettings &settings) {
-    const int largest =
-        settings.model == ExperimentModel::MainWindow ? maxGenerations : maxWrightFisherGenerations;
-    return std::clamp(settings.values.generationCount, 0, largest);
+    return std::clamp(settings.values.generationCount, 0, largestGenerationCount(settings.model));
 }
 
 } // namespace zygora

@@ -1,8 +1,8 @@
 #include "desktop/experiment/experiment_window.h"
 
-#include "core/charts/chart_frame.h"
 #include "core/experiment/experiment_chart.h"
 #include "core/experiment/experiment_export.h"
+#include "core/experiment/experiment_window_texts.h"
 #include "core/export/chart_caption.h"
 #include "desktop/canvas/qt_canvas.h"
 #include "desktop/experiment/experiment_task.h"
@@ -41,24 +41,14 @@ namespace zygora {
 namespace {
 
 // The pictures' sizes as the window opens, and the least they shrink to.
-const QSize chartSize(580, 390);
+const QSize chartSize(openingChartSize.width, openingChartSize.height);
 const QSize smallestChart(400, 260);
-const QSize histogramSize(340, 130);
+const QSize histogramSize(openingHistogramSize.width, openingHistogramSize.height);
 const QSize smallestHistogram(240, 100);
 // Exports suggest this name, with their file type's suffix.
-const QString suggestedFile = QStringLiteral("Versuchsreihe");
+const QString suggestedFile = qText(experiment_window::suggestedFile);
 const ExportFileType csvFile{QStringLiteral("SaveCsvDialog"), QStringLiteral("CSV-Dateien (*.csv)"),
                              QStringLiteral("csv")};
-
-const QString mainWindowModelText =
-    "Jede Population geht genau den Generationsschritt des Hauptfensters mit Gendrift, mit "
-    "eigenen Zufallszahlen. Die Drift senkt p in sechs von zehn Generationen und hebt es in vier, "
-    "um Schritte proportional zu p; im Mittel zieht sie p darum nach unten.";
-const QString wrightFisherText =
-    "Das Lehrbuchmodell: Selektion und Mutation ergeben in jeder Generation die erwartete "
-    "Häufigkeit von A unter den Keimzellen; aus ihr werden die 2N Genkopien der nächsten "
-    "Generation binomial gezogen. Fitnesswerte, Mutationsraten und Selektionsbeginn bedeuten "
-    "dasselbe wie im Hauptfenster.";
 
 // Accepts the empty text (a new run each time) and the numbers a seed can take.
 class SeedValidator : public QValidator {
@@ -132,11 +122,7 @@ public:
 // A cleared picture, with a prompt in the middle where one is given.
 QImage emptyPicture(const ChartStyle &style, QSize size, std::string_view prompt = {}) {
     QtCanvas canvas(size);
-    ClearPicture(canvas, style, size.width(), size.height());
-    if (!prompt.empty()) {
-        canvas.setFontColor(style.colorText);
-        canvas.textOut(size.width() / 2 - 90, size.height() / 2 - 15, prompt);
-    }
+    drawEmptyExperimentPicture(canvas, style, size.width(), size.height(), prompt);
     return canvas.image();
 }
 
@@ -149,7 +135,7 @@ ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mo
       chartExport_(
           this, folder, [] { return suggestedFile; }, [this] { return chartDocument(); }) {
     setObjectName("Versuchsreihe");
-    setWindowTitle("Versuchsreihe");
+    setWindowTitle(qText(experiment_window::title));
     setFont(dialogFont("MS Sans Serif", 12));
 
     // Zoomed texts can ask for more room than a small screen has: the window then scrolls
@@ -162,8 +148,7 @@ ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mo
     scroll->horizontalScrollBar()->setAccessibleName("Bildlauf waagerecht");
     auto *content = new ScrolledContent(scroll);
     auto *layout = new QVBoxLayout(content);
-    auto *summaryCaption =
-        new QLabel("Startwerte aus dem Hauptfenster (dort mit F10 zu ändern):", this);
+    auto *summaryCaption = new QLabel(qText(experiment_window::summaryCaption), this);
     summaryCaption->setFont(dialogFont("MS Sans Serif", 12, true));
     layout->addWidget(summaryCaption);
     Summary = wrappedLabel("Summary", qText(startValueSummary(values, mode)), this);
@@ -195,64 +180,63 @@ ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mo
 ExperimentWindow::~ExperimentWindow() = default;
 
 QLayout *ExperimentWindow::createSettings() {
-    auto *experiment = new QGroupBox("Versuch", this);
+    auto *experiment = new QGroupBox(qText(experiment_window::experimentGroup), this);
     auto *grid = new QGridLayout(experiment);
     PopulationCount = new QSpinBox(experiment);
     PopulationCount->setObjectName("PopulationCount");
     PopulationCount->setRange(1, maxPopulations);
-    PopulationCount->setValue(20);
-    auto *countLabel = new QLabel("Anzahl Populationen", experiment);
+    PopulationCount->setValue(suggestedPopulationCount);
+    auto *countLabel = new QLabel(qText(experiment_window::populationCountLabel), experiment);
     countLabel->setBuddy(PopulationCount);
     grid->addWidget(countLabel, 0, 0);
     grid->addWidget(PopulationCount, 0, 1);
     Generations = new QSpinBox(experiment);
     Generations->setObjectName("Generations");
     Generations->setRange(1, maxWrightFisherGenerations);
-    Generations->setValue(std::max(1, values_.generationCount));
-    auto *generationsLabel = new QLabel("Generationen", experiment);
+    Generations->setValue(suggestedGenerations(values_));
+    auto *generationsLabel = new QLabel(qText(experiment_window::generationsLabel), experiment);
     generationsLabel->setBuddy(Generations);
     grid->addWidget(generationsLabel, 1, 0);
     grid->addWidget(Generations, 1, 1);
     Seed = new QLineEdit(experiment);
     Seed->setObjectName("Seed");
     Seed->setValidator(new SeedValidator(Seed));
-    Seed->setPlaceholderText("leer");
-    auto *seedLabel = new QLabel("Startwert des Zufalls", experiment);
+    Seed->setPlaceholderText(qText(experiment_window::seedPlaceholder));
+    auto *seedLabel = new QLabel(qText(experiment_window::seedLabel), experiment);
     seedLabel->setBuddy(Seed);
     grid->addWidget(seedLabel, 2, 0);
     grid->addWidget(Seed, 2, 1);
-    auto *seedHint = wrappedLabel("SeedHint",
-                                  "Leer: jedes Mal ein neuer Versuch. Eine Zahl: derselbe Versuch "
-                                  "auf jedem Rechner, etwa für die ganze Klasse.",
-                                  experiment);
+    auto *seedHint = wrappedLabel("SeedHint", qText(experiment_window::seedHint), experiment);
     seedHint->setFixedWidth(260);
     grid->addWidget(seedHint, 3, 0, 1, 2);
 
-    StartButton = new QPushButton(confirmPicture(), "Start", experiment);
+    StartButton =
+        new QPushButton(confirmPicture(), qText(experiment_window::startButton), experiment);
     StartButton->setObjectName("StartButton");
     StartButton->setDefault(true);
-    CloseButton = addButton("CloseButton", "Schließen", experiment);
+    CloseButton = addButton("CloseButton", qText(experiment_window::closeButton), experiment);
     CloseButton->setIcon(cancelPicture());
     grid->addWidget(StartButton, 4, 0);
     grid->addWidget(CloseButton, 4, 1);
     Progress = new QProgressBar(experiment);
     Progress->setObjectName("Progress");
     Progress->setValue(0);
-    CancelButton = addButton("CancelButton", "Abbrechen", experiment);
+    CancelButton = addButton("CancelButton", qText(experiment_window::cancelButton), experiment);
     grid->addWidget(Progress, 5, 0);
     grid->addWidget(CancelButton, 5, 1);
 
-    auto *model = new QGroupBox("Modell", this);
+    auto *model = new QGroupBox(qText(experiment_window::modelGroup), this);
     auto *models = new QVBoxLayout(model);
-    ModelMainWindow = new QRadioButton("Modell des Hauptfensters", model);
+    ModelMainWindow = new QRadioButton(qText(experiment_window::mainWindowModel), model);
     ModelMainWindow->setObjectName("ModelMainWindow");
-    ModelWrightFisher = new QRadioButton("Wright-Fisher", model);
+    ModelWrightFisher = new QRadioButton(qText(experiment_window::wrightFisherModel), model);
     ModelWrightFisher->setObjectName("ModelWrightFisher");
     ModelWrightFisher->setChecked(true);
-    for (auto [button, text] : {std::pair{ModelMainWindow, mainWindowModelText},
-                                std::pair{ModelWrightFisher, wrightFisherText}}) {
+    for (auto [button, text] :
+         {std::pair{ModelMainWindow, experiment_window::mainWindowModelText},
+          std::pair{ModelWrightFisher, experiment_window::wrightFisherText}}) {
         models->addWidget(button);
-        auto *explanation = wrappedLabel(button->objectName() + "Text", text, model);
+        auto *explanation = wrappedLabel(button->objectName() + "Text", qText(text), model);
         explanation->setMinimumWidth(590);
         explanation->setContentsMargins(20, 0, 0, 4);
         models->addWidget(explanation);
@@ -273,16 +257,15 @@ QLayout *ExperimentWindow::createIslandsAndBottleneck(QWidget *model) {
     Migration = new QDoubleSpinBox(model);
     Migration->setObjectName("Migration");
     Migration->setRange(0.0, largestMigrationRate);
-    Migration->setDecimals(3);
-    Migration->setSingleStep(0.005);
-    Migration->setToolTip("Anteil der Genkopien, den jede Population in jeder Generation aus "
-                          "dem gemeinsamen Vorrat aller Populationen erhält (Inselmodell)");
-    auto *migrationLabel = new QLabel("Migration m", model);
+    Migration->setDecimals(migrationDecimals);
+    Migration->setSingleStep(migrationStep);
+    Migration->setToolTip(qText(experiment_window::migrationHint));
+    auto *migrationLabel = new QLabel(qText(experiment_window::migrationLabel), model);
     migrationLabel->setBuddy(Migration);
     grid->addWidget(migrationLabel, 0, 0);
     grid->addWidget(Migration, 0, 1);
 
-    BottleneckOn = new QCheckBox("Engpass von Generation", model);
+    BottleneckOn = new QCheckBox(qText(experiment_window::bottleneckFromLabel), model);
     BottleneckOn->setObjectName("BottleneckOn");
     BottleneckFrom = new QSpinBox(model);
     BottleneckFrom->setObjectName("BottleneckFrom");
@@ -290,17 +273,17 @@ QLayout *ExperimentWindow::createIslandsAndBottleneck(QWidget *model) {
     BottleneckTo->setObjectName("BottleneckTo");
     for (QSpinBox *generation : {BottleneckFrom, BottleneckTo})
         generation->setRange(1, maxWrightFisherGenerations);
-    BottleneckFrom->setValue(10);
-    BottleneckTo->setValue(20);
+    BottleneckFrom->setValue(suggestedBottleneck.from);
+    BottleneckTo->setValue(suggestedBottleneck.to);
     BottleneckSize = new QSpinBox(model);
     BottleneckSize->setObjectName("BottleneckSize");
     BottleneckSize->setRange(1, largestPopulationSize);
-    BottleneckSize->setValue(10);
-    BottleneckFrom->setAccessibleName("Engpass von Generation");
-    BottleneckTo->setAccessibleName("Engpass bis Generation");
-    auto *toLabel = new QLabel("bis", model);
+    BottleneckSize->setValue(suggestedBottleneck.size);
+    BottleneckFrom->setAccessibleName(qText(experiment_window::bottleneckFromLabel));
+    BottleneckTo->setAccessibleName(qText(experiment_window::bottleneckToLabel));
+    auto *toLabel = new QLabel(qText(experiment_window::bottleneckToWord), model);
     toLabel->setBuddy(BottleneckTo);
-    auto *sizeLabel = new QLabel("mit N =", model);
+    auto *sizeLabel = new QLabel(qText(experiment_window::bottleneckSizeLabel), model);
     sizeLabel->setBuddy(BottleneckSize);
     grid->addWidget(BottleneckOn, 1, 0);
     grid->addWidget(BottleneckFrom, 1, 1);
@@ -316,7 +299,8 @@ QLayout *ExperimentWindow::createIslandsAndBottleneck(QWidget *model) {
 
 void ExperimentWindow::showModelLimits() {
     const bool wrightFisher = !ModelMainWindow->isChecked();
-    Generations->setMaximum(wrightFisher ? maxWrightFisherGenerations : maxGenerations);
+    Generations->setMaximum(largestGenerationCount(wrightFisher ? ExperimentModel::WrightFisher
+                                                                : ExperimentModel::MainWindow));
     const bool editable = !task_;
     Migration->setEnabled(editable && wrightFisher);
     BottleneckOn->setEnabled(editable && wrightFisher);
@@ -327,22 +311,22 @@ void ExperimentWindow::showModelLimits() {
 QLayout *ExperimentWindow::createResults() {
     Chart = new FittedPicture(chartSize, smallestChart, this);
     Chart->setObjectName("Chart");
-    Chart->setAccessibleName("Schaubild der Versuchsreihe");
+    Chart->setAccessibleName(qText(experiment_window::chartName));
     Chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { createChartMenu()->popup(Chart->mapToGlobal(at)); });
     Chart->setDrawing([style = style_](QSize size) {
-        return emptyPicture(style, size, "Start berechnet die Versuchsreihe.");
+        return emptyPicture(style, size, experiment_window::chartPrompt);
     });
 
     auto *column = new QVBoxLayout;
-    Heading = wrappedLabel("Heading", "Noch keine Versuchsreihe berechnet.", this);
+    Heading = wrappedLabel("Heading", qText(experiment_window::noResultHeading), this);
     Heading->setFont(dialogFont("MS Sans Serif", 12, true));
     Heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(Heading);
     auto *figures = new QGridLayout;
-    figures->addWidget(new QLabel("beobachtet", this), 0, 1);
-    figures->addWidget(new QLabel("erwartet", this), 0, 2);
+    figures->addWidget(new QLabel(qText(experiment_window::observedColumn), this), 0, 1);
+    figures->addWidget(new QLabel(qText(experiment_window::expectedColumn), this), 0, 2);
     for (std::size_t i = 0; i < figureRows.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         FigureRow &labels = figureRows[i];
@@ -356,17 +340,17 @@ QLayout *ExperimentWindow::createResults() {
     column->addLayout(figures);
     Histogram = new FittedPicture(histogramSize, smallestHistogram, this);
     Histogram->setObjectName("Histogram");
-    Histogram->setAccessibleName("Endwerte von p: Anzahl der Populationen");
+    Histogram->setAccessibleName(qText(experiment_window::histogramName));
     Histogram->setDrawing([style = style_](QSize size) { return emptyPicture(style, size); });
     column->addWidget(Histogram);
 
     auto *exports = new QHBoxLayout;
-    CopyButton = addButton("CopyButton", "Kopieren", this);
-    CopyButton->setToolTip("Die Zahlen je Generation und je Population als Text kopieren");
-    CsvButton = addButton("CsvButton", "CSV ...", this);
-    CsvButton->setToolTip("Die Zahlen je Generation und je Population als CSV-Datei speichern");
-    ChartButton = addButton("ChartButton", "Grafik ...", this);
-    ChartButton->setToolTip("Das Schaubild kopieren, als Bild speichern oder drucken");
+    CopyButton = addButton("CopyButton", qText(experiment_window::copyButton), this);
+    CopyButton->setToolTip(qText(experiment_window::copyHint));
+    CsvButton = addButton("CsvButton", qText(experiment_window::csvButton), this);
+    CsvButton->setToolTip(qText(experiment_window::csvHint));
+    ChartButton = addButton("ChartButton", qText(experiment_window::chartButton), this);
+    ChartButton->setToolTip(qText(experiment_window::chartHint));
     for (QPushButton *button : {CopyButton, CsvButton, ChartButton})
         exports->addWidget(button);
     column->addLayout(exports);
@@ -415,8 +399,8 @@ ExperimentSettings ExperimentWindow::settingsFromControls() const {
 void ExperimentWindow::StartClick() {
     const ExperimentSettings settings = settingsFromControls();
     if (!isRunnable(settings)) {
-        QMessageBox::warning(this, "Versuchsreihe",
-                             "Mit diesen Startwerten lässt sich keine Versuchsreihe rechnen.");
+        QMessageBox::warning(this, qText(experiment_window::title),
+                             qText(experiment_window::notRunnable));
         return;
     }
     progressBeforeStart_ = Progress->value();

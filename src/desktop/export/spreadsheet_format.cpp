@@ -7,10 +7,7 @@ SpreadsheetFormat clipboardFormat(const QLocale &locale) {
 }
 
 SpreadsheetFormat csvFormat(const QLocale &locale) {
-    const std::string splitAt(csvImportSeparators);
-    if (locale.decimalPoint() == QStringLiteral(","))
-        return {";", ",", splitAt};
-    return {",", ".", splitAt};
+    return csvFormatFor(locale.decimalPoint().toStdString());
 }
 
 } // namespace zygora

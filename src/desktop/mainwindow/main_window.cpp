@@ -1,6 +1,7 @@
 #include "desktop/mainwindow/main_window.h"
 
 #include "core/charts/picture_size.h"
+#include "core/experiment/experiment_window_texts.h"
 #include "core/mainwindow/main_window_texts.h"
 #include "core/status/status_bar_summary.h"
 #include "core/text/menu_caption.h"
@@ -244,7 +245,7 @@ void TForm1::createPicture() {
         else
             GrafikAllelfrequenzen2Click();
     });
-    auto *experiment = new QAction(QStringLiteral("Versuchsreihe ..."), this);
+    auto *experiment = new QAction(qText(zygora::experiment_window::openCaption), this);
     experiment->setObjectName("Versuchsreihe1");
     connect(experiment, &QAction::triggered, this, &TForm1::openExperiment);
     pictureMenu_->setWindowEntry(experiment);

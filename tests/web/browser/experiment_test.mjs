@@ -1,0 +1,134 @@
+// The Versuchsreihe in the page at both iPad sizes, opened by its button: its fields as the core
+// has them, a long run that shows its progress and stops on Abbrechen, leaving no result and the
+// progress as before; a seeded run whose texts, chart and CSV download are the core's for the
+// same settings and seed, computed here in Node; settings the core cannot run bring its warning;
+// axe-core finds no violation in the open dialog, before and after a result.
+// Usage: node experiment_test.mjs build-web/zygora.html build-web/zygora_core.js
+import assert from "node:assert/strict";
+import { accessibilityViolations, core, download, ipadViewports, withPage } from "./page_session.mjs";
+
+const texts = core.experimentTexts();
+const values = core.defaultStartValues();
+const limits = core.experimentLimits(values);
+
+const experimentDialog = (page) => page.getByRole("dialog", { name: texts.title });
+const field = (page, name) => experimentDialog(page).getByRole("spinbutton", { name, exact: true });
+const button = (page, name) => experimentDialog(page).getByRole("button", { name, exact: true });
+const progressBar = (page) => experimentDialog(page).getByRole("progressbar");
+const progressOf = (page) => progressBar(page).evaluate((bar) => [bar.value, bar.max]);
+const heading = (page) => experimentDialog(page).getByRole("status");
+
+async function openExperiment(page) {
+    await page.getByRole("button", { name: texts.openCaption, exact: true }).tap();
+    await experimentDialog(page).waitFor();
+}
+
+async function fill(page, settings) {
+    for (const [name, value] of settings)
+        await field(page, name).fill(String(value));
+}
+
+// An SVG document as the page's parser writes it back.
+const asParsed = (page, svg) => page.evaluate((text) => {
+    const holder = document.createElement("div");
+    holder.innerHTML = text;
+    return holder.innerHTML;
+}, svg);
+
+async function opensWithTheCoresFields(page) {
+    await openExperiment(page);
+    assert.equal(await field(page, texts.populationCountLabel).inputValue(),
+                 String(limits.populationCount));
+    assert.equal(await field(page, texts.populationCountLabel).getAttribute("max"),
+                 String(limits.maxPopulations));
+    assert.equal(await field(page, texts.generationsLabel).inputValue(), String(limits.generations));
+    assert.equal(await field(page, texts.generationsLabel).getAttribute("max"),
+                 String(limits.wrightFisherGenerations));
+    await experimentDialog(page).getByRole("radio", { name: texts.mainWindowModel }).check();
+    assert.equal(await field(page, texts.generationsLabel).getAttribute("max"),
+                 String(limits.mainWindowGenerations));
+    assert.ok(await field(page, texts.migrationLabel).isDisabled(),
+              "migration belongs to Wright-Fisher only");
+    await experimentDialog(page).getByRole("radio", { name: texts.wrightFisherModel }).check();
+    assert.ok(await field(page, texts.migrationLabel).isEnabled());
+    assert.ok(await field(page, texts.bottleneckToLabel).isDisabled(),
+              "the bottleneck's fields wait for its check box");
+    assert.equal(await heading(page).textContent(), texts.noResultHeading);
+    assert.ok(await button(page, texts.csvButton).isDisabled(), "no CSV before a result");
+    assert.deepEqual(await accessibilityViolations(page), []);
+}
+
+async function cancelStopsALongRun(page) {
+    await fill(page, [[texts.populationCountLabel, limits.maxPopulations],
+                      [texts.generationsLabel, limits.wrightFisherGenerations]]);
+    const before = await progressOf(page);
+    await button(page, texts.startButton).tap();
+    assert.ok(await button(page, texts.startButton).isDisabled());
+    await page.waitForFunction(() => document.querySelector(".experiment-dialog progress").value > 0);
+    // The populations themselves take a tenth of a second; the expectation and the pictures of
+    // a thousand curves take about a second more, in which Abbrechen comes.
+    const [finished, total] = await progressOf(page);
+    assert.equal(total, limits.maxPopulations);
+    assert.ok(finished > 0, `progress ${finished} of ${total}`);
+    await button(page, texts.cancelButton).tap();
+    assert.ok(await button(page, texts.startButton).isEnabled());
+    assert.ok(await button(page, texts.cancelButton).isDisabled());
+    assert.deepEqual(await progressOf(page), before);
+    // The cancelled run would have ended by now and reported its result.
+    await page.waitForTimeout(4000);
+    assert.equal(await heading(page).textContent(), texts.noResultHeading);
+    assert.deepEqual(await progressOf(page), before);
+}
+
+async function refusesWhatTheCoreCannotRun(page) {
+    await fill(page, [[texts.populationCountLabel, 0]]);
+    await button(page, texts.startButton).tap();
+    const warning = page.getByRole("alertdialog", { name: texts.title });
+    await warning.getByText(texts.notRunnable, { exact: true }).waitFor();
+    await page.keyboard.press("Escape");
+    await warning.waitFor({ state: "detached" });
+    assert.equal(await heading(page).textContent(), texts.noResultHeading);
+}
+
+async function seededRunIsTheCores(page) {
+    const form = { populationCount: 30, generations: 80, wrightFisher: true, seed: "20261217",
+                   migration: 0, bottleneck: { from: 5, to: 25, size: 12 } };
+    await fill(page, [[texts.populationCountLabel, form.populationCount],
+                      [texts.generationsLabel, form.generations]]);
+    await experimentDialog(page).getByLabel(texts.seedLabel, { exact: true }).fill(form.seed);
+    await experimentDialog(page).getByRole("checkbox", { name: texts.bottleneckFromLabel }).check();
+    await fill(page, [[texts.bottleneckFromLabel, form.bottleneck.from],
+                      [texts.bottleneckToLabel, form.bottleneck.to],
+                      [texts.bottleneckSizeLabel, form.bottleneck.size]]);
+    await page.keyboard.press("Enter");
+    const decimalSign = await page.evaluate(() =>
+        new Intl.NumberFormat().formatToParts(0.5).find((part) => part.type === "decimal").value);
+    const expected = core.runExperimentReport(values, core.InheritanceMode.DominantRecessive,
+                                              core.defaultChartStyle(), form, decimalSign, () => {});
+    await heading(page).getByText(expected.heading, { exact: true }).waitFor();
+    assert.deepEqual(await progressOf(page), [form.populationCount, form.populationCount]);
+    const chart = experimentDialog(page).getByRole("img", { name: texts.chartName });
+    assert.equal(await chart.innerHTML(), await asParsed(page, expected.chartSvg));
+    assert.equal(await chart.getAttribute("aria-description"), expected.chartDescription);
+    const histogram = experimentDialog(page).getByRole("img", { name: texts.histogramName });
+    assert.equal(await histogram.innerHTML(), await asParsed(page, expected.histogramSvg));
+    const shownRows = await experimentDialog(page).locator(".experiment-figures tr").evaluateAll(
+        (rows) => rows.slice(1).map((row) => [...row.cells].map((cell) => cell.textContent)));
+    assert.deepEqual(shownRows, expected.figures.filter((figure) => figure.caption !== "")
+        .map((figure) => [figure.caption, figure.observed, figure.expected]));
+    const file = await download(page, () => button(page, texts.csvButton).tap());
+    assert.equal(file.name, texts.csvFileName);
+    assert.deepEqual(file.bytes, expected.csv);
+    assert.deepEqual(await accessibilityViolations(page), []);
+}
+
+for (const viewport of ipadViewports)
+    await withPage(viewport, async ({ page }) => {
+        await opensWithTheCoresFields(page);
+        await cancelStopsALongRun(page);
+        await refusesWhatTheCoreCannotRun(page);
+        await seededRunIsTheCores(page);
+        await button(page, texts.closeButton).tap();
+        await experimentDialog(page).waitFor({ state: "hidden" });
+    });
+console.log("experiment dialog: fields, progress, cancel, seeded result and CSV as the core's");

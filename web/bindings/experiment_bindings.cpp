@@ -1,0 +1,174 @@
+// The window "Versuchsreihe" for the page: its words and field rules, the settings the page's form
+// describes, and a run with everything the page shows of its result (texts, pictures, CSV).
+#include "experiment_services.h"
+
+#include "core/experiment/experiment_window_texts.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+
+using emscripten::val;
+using namespace zygora;
+
+namespace {
+
+void setText(val &object, const char *name, std::string_view text) {
+    object.set(name, std::string(text));
+}
+
+val experimentTexts() {
+    namespace words = experiment_window;
+    val texts = val::object();
+    for (const auto &[name, text] :
+         std::initializer_list<std::pair<const char *, std::string_view>>{
+             {"title", words::title},
+             {"openCaption", words::openCaption},
+             {"summaryCaption", words::summaryCaption},
+             {"experimentGroup", words::experimentGroup},
+             {"populationCountLabel", words::populationCountLabel},
+             {"generationsLabel", words::generationsLabel},
+             {"seedLabel", words::seedLabel},
+             {"seedPlaceholder", words::seedPlaceholder},
+             {"seedHint", words::seedHint},
+             {"startButton", words::startButton},
+             {"closeButton", words::closeButton},
+             {"cancelButton", words::cancelButton},
+             {"modelGroup", words::modelGroup},
+             {"mainWindowModel", words::mainWindowModel},
+             {"mainWindowModelText", words::mainWindowModelText},
+             {"wrightFisherModel", words::wrightFisherModel},
+             {"wrightFisherText", words::wrightFisherText},
+             {"migrationLabel", words::migrationLabel},
+             {"migrationHint", words::migrationHint},
+             {"bottleneckFromLabel", words::bottleneckFromLabel},
+             {"bottleneckToWord", words::bottleneckToWord},
+             {"bottleneckToLabel", words::bottleneckToLabel},
+             {"bottleneckSizeLabel", words::bottleneckSizeLabel},
+             {"chartName", words::chartName},
+             {"noResultHeading", words::noResultHeading},
+             {"observedColumn", words::observedColumn},
+             {"expectedColumn", words::expectedColumn},
+             {"histogramName", words::histogramName},
+             {"csvButton", words::csvButton},
+             {"csvHint", words::csvHint},
+             {"notRunnable", words::notRunnable}})
+        setText(texts, name, text);
+    texts.set("csvFileName", std::string(words::suggestedFile) + ".csv");
+    return texts;
+}
+
+// The fields' ranges, steps and first values for start values `values`.
+val experimentLimits(const StartValues &values) {
+    val limits = val::object();
+    limits.set("maxPopulations", maxPopulations);
+    limits.set("mainWindowGenerations", largestGenerationCount(ExperimentModel::MainWindow));
+    limits.set("wrightFisherGenerations", largestGenerationCount(ExperimentModel::WrightFisher));
+    limits.set("largestPopulationSize", largestPopulationSize);
+    limits.set("largestMigrationRate", largestMigrationRate);
+    limits.set("migrationDecimals", migrationDecimals);
+    limits.set("migrationStep", migrationStep);
+    limits.set("populationCount", suggestedPopulationCount);
+    limits.set("generations", suggestedGenerations(values));
+    limits.set("bottleneckFrom", suggestedBottleneck.from);
+    limits.set("bottleneckTo", suggestedBottleneck.to);
+    limits.set("bottleneckSize", suggestedBottleneck.size);
+    return limits;
+}
+
+// A whole number typed into a field; -1, which no field takes, for anything else.
+int wholeField(const val &field) {
+    const double number = field.as<double>();
+    const bool whole = std::isfinite(number) && std::trunc(number) == number &&
+                       std::abs(number) <= std::numeric_limits<std::int32_t>::max();
+    return whole ? static_cast<int>(number) : -1;
+}
+
+// The settings the page's form describes: {populationCount, generations, wrightFisher, seed
+// (text), migration, bottleneck: null or {from, to, size}}. Migration and bottleneck count in
+// Wright-Fisher only, as in the desktop's window.
+ExperimentSettings settingsOf(const StartValues &values, const val &form) {
+    ExperimentSettings settings;
+    settings.values = values;
+    settings.populationCount = wholeField(form["populationCount"]);
+    settings.values.generationCount = wholeField(form["generations"]);
+    settings.model = form["wrightFisher"].as<bool>() ? ExperimentModel::WrightFisher
+                                                     : ExperimentModel::MainWindow;
+    settings.seed = seedFromText(form["seed"].as<std::string>());
+    if (settings.model == ExperimentModel::WrightFisher) {
+        settings.migration = form["migration"].as<double>();
+        const val bottleneck = form["bottleneck"];
+        if (!bottleneck.isNull() && !bottleneck.isUndefined())
+            settings.bottleneck =
+                Bottleneck{wholeField(bottleneck["from"]), wholeField(bottleneck["to"]),
+                           wholeField(bottleneck["size"])};
+    }
+    return settings;
+}
+
+bool isSeedText(const std::string &text) {
+    return text.empty() || seedFromText(text).has_value();
+}
+
+// Whether the form's settings can run: at least one generation, a seed as the desktop accepts
+// it and runnable settings.
+bool isRunnableForm(const StartValues &values, const val &form) {
+    const ExperimentSettings settings = settingsOf(values, form);
+    return settings.values.generationCount >= 1 && isSeedText(form["seed"].as<std::string>()) &&
+           isRunnable(settings);
+}
+
+// Runs the experiment in the calling thread, calling `progress(finished, total)` as populations
+// finish, and returns what the window shows of the result and its CSV file for a spreadsheet that
+// writes numbers with `decimalSign`.
+val runExperimentReport(const StartValues &values, InheritanceMode mode, const ChartStyle &style,
+                        const val &form, const std::string &decimalSign, const val &progress) {
+    ExperimentControl control;
+    control.progress = [&progress](int finished, int total) { progress(finished, total); };
+    const ExperimentReport shown =
+        experimentReport(settingsOf(values, form), mode, style, decimalSign, control);
+    val report = val::object();
+    report.set("heading", shown.heading);
+    val figures = val::array();
+    for (const ResultFigure &figure : shown.figures) {
+        val row = val::object();
+        row.set("caption", figure.caption);
+        row.set("observed", figure.observed);
+        row.set("expected", figure.expected);
+        figures.call<void>("push", row);
+    }
+    report.set("figures", figures);
+    report.set("theoryNote", shown.theoryNote);
+    report.set("chartDescription", shown.chartDescription);
+    report.set("histogramDescription", shown.histogramDescription);
+    report.set("chartSvg", shown.chartSvg);
+    report.set("histogramSvg", shown.histogramSvg);
+    report.set("csv", val::global("Uint8Array")
+                          .new_(emscripten::typed_memory_view(shown.csv.size(), shown.csv.data())));
+    return report;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(experiment) {
+    using namespace emscripten;
+
+    function("experimentTexts", &experimentTexts);
+    function("experimentLimits", &experimentLimits);
+    function(
+        "experimentStartValueSummary", +[](const StartValues &values, InheritanceMode mode) {
+            return startValueSummary(values, mode);
+        });
+    function("isSeedText", &isSeedText);
+    function("isRunnableExperiment", &isRunnableForm);
+    function("emptyExperimentChartSvg", &emptyExperimentChartSvg);
+    function("emptyExperimentHistogramSvg", &emptyExperimentHistogramSvg);
+    function("runExperimentReport", &runExperimentReport);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/appearance/chart_style.h"
+#include "core/experiment/experiment_run.h"
+#include "core/experiment/experiment_texts.h"
+#include "core/simulation/run_state.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zygora {
+
+// What the window "Versuchsreihe" shows of a result, and its CSV file.
+struct ExperimentReport {
+    std::string heading;
+    std::array<ResultFigure, resultRowCount> figures;
+    std::string theoryNote;
+    std::string chartDescription;
+    std::string histogramDescription;
+    std::string chartSvg;     // of openingChartSize
+    std::string histogramSvg; // of openingHistogramSize
+    // For a spreadsheet that writes numbers with the decimal sign asked for.
+    std::string csv;
+};
+
+// Runs the experiment under `control`, which must not cancel it; `settings` must be runnable.
+ExperimentReport experimentReport(const ExperimentSettings &settings, InheritanceMode mode,
+                                  const ChartStyle &style, std::string_view decimalSign,
+                                  const ExperimentControl &control = {});
+
+// The chart with its prompt and the empty histogram, before the first result.
+std::string emptyExperimentChartSvg(const ChartStyle &style);
+std::string emptyExperimentHistogramSvg(const ChartStyle &style);
+
+} // namespace zygora

@@ -1,0 +1,323 @@
+// The dialog "Versuchsreihe": many populations from the main window's start values at once,
+// beside what theory expects. Its words, ranges, pictures, figures and CSV file all come from the
+// core; the run goes on in a worker with a progress bar and can be cancelled.
+
+import { addButton, createDialog, runDialog } from "./dialog_frame.js";
+import { offerDownload } from "./files.js";
+import { showMessageBox } from "./message_box.js";
+import { startExperimentWorker } from "./experiment_worker.js";
+
+let experimentFieldCount = 0;
+
+function experimentField(type, { label = null, name = null, container }) {
+    const input = document.createElement("input");
+    input.type = type;
+    input.id = `experiment-field-${++experimentFieldCount}`;
+    if (name)
+        input.setAttribute("aria-label", name);
+    if (label) {
+        const caption = document.createElement("label");
+        caption.htmlFor = input.id;
+        caption.textContent = label;
+        container.append(caption);
+    }
+    container.append(input);
+    return input;
+}
+
+function numberField(container, label, min, max, value, name = null) {
+    const input = experimentField("number", { label, name, container });
+    Object.assign(input, { min: String(min), max: String(max), value: String(value) });
+    return input;
+}
+
+function plainButton(parent, caption) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = caption;
+    parent.append(button);
+    return button;
+}
+
+function fieldGroup(parent, legend, className) {
+    const group = document.createElement("fieldset");
+    group.className = className;
+    const caption = document.createElement("legend");
+    caption.textContent = legend;
+    group.append(caption);
+    parent.append(group);
+    return group;
+}
+
+function textLine(parent, tag, text, className = "") {
+    const element = document.createElement(tag);
+    element.textContent = text;
+    element.className = className;
+    parent.append(element);
+    return element;
+}
+
+// The decimal sign of the browser's language, for a CSV file its spreadsheet reads as numbers.
+function browserDecimalSign() {
+    return new Intl.NumberFormat().formatToParts(0.5).find((part) => part.type === "decimal").value;
+}
+
+export function createExperimentDialog(core) {
+    const texts = core.experimentTexts();
+    const { dialog, body } = createDialog(texts.title);
+    dialog.classList.add("experiment-dialog");
+
+    textLine(body, "p", texts.summaryCaption, "experiment-summary-caption");
+    const summary = textLine(body, "p", "");
+    const settings = document.createElement("div");
+    settings.className = "experiment-settings";
+    body.append(settings);
+
+    const experiment = fieldGroup(settings, texts.experimentGroup, "experiment-group");
+    const populationCount = numberField(experiment, texts.populationCountLabel, 1, 1, 1);
+    const generations = numberField(experiment, texts.generationsLabel, 1, 1, 1);
+    const seed = experimentField("text", { label: texts.seedLabel, container: experiment });
+    seed.placeholder = texts.seedPlaceholder;
+    seed.inputMode = "numeric";
+    seed.autocomplete = "off";
+    textLine(experiment, "p", texts.seedHint, "experiment-hint");
+    const startButton = plainButton(experiment, texts.startButton);
+    startButton.classList.add("default-button");
+    addButton(experiment, texts.closeButton, "close");
+    const progress = document.createElement("progress");
+    progress.setAttribute("aria-labelledby", dialog.getAttribute("aria-labelledby"));
+    progress.value = 0;
+    experiment.append(progress);
+    const cancelButton = plainButton(experiment, texts.cancelButton);
+
+    const model = fieldGroup(settings, texts.modelGroup, "experiment-model");
+    const modelChoice = (caption, explanation) => {
+        const radio = experimentField("radio", { container: model });
+        radio.name = "experiment-model";
+        const label = document.createElement("label");
+        label.htmlFor = radio.id;
+        label.textContent = caption;
+        model.append(label);
+        const text = textLine(model, "p", explanation, "experiment-hint");
+        text.id = `${radio.id}-text`;
+        radio.setAttribute("aria-describedby", text.id);
+        return radio;
+    };
+    const mainWindowModel = modelChoice(texts.mainWindowModel, texts.mainWindowModelText);
+    const wrightFisherModel = modelChoice(texts.wrightFisherModel, texts.wrightFisherText);
+    wrightFisherModel.checked = true;
+    const islands = document.createElement("div");
+    islands.className = "experiment-islands";
+    model.append(islands);
+    const migration = numberField(islands, texts.migrationLabel, 0, 0, 0);
+    migration.title = texts.migrationHint;
+    const bottleneck = document.createElement("div");
+    bottleneck.className = "experiment-bottleneck";
+    islands.append(bottleneck);
+    const bottleneckOn = experimentField("checkbox", { container: bottleneck });
+    const bottleneckOnLabel = document.createElement("label");
+    bottleneckOnLabel.htmlFor = bottleneckOn.id;
+    bottleneckOnLabel.textContent = texts.bottleneckFromLabel;
+    bottleneck.append(bottleneckOnLabel);
+    const bottleneckFrom = numberField(bottleneck, null, 1, 1, 1, texts.bottleneckFromLabel);
+    const bottleneckTo = numberField(bottleneck, texts.bottleneckToWord, 1, 1, 1,
+                                     texts.bottleneckToLabel);
+    const bottleneckSize = numberField(bottleneck, texts.bottleneckSizeLabel, 1, 1, 1);
+
+    const results = document.createElement("div");
+    results.className = "experiment-results";
+    body.append(results);
+    const chartColumn = document.createElement("div");
+    const chart = document.createElement("figure");
+    chart.className = "experiment-chart";
+    chart.setAttribute("role", "img");
+    chart.setAttribute("aria-label", texts.chartName);
+    const theoryNote = textLine(chartColumn, "p", "");
+    chartColumn.prepend(chart);
+    const figureColumn = document.createElement("div");
+    const heading = textLine(figureColumn, "p", texts.noResultHeading, "experiment-heading");
+    heading.setAttribute("role", "status");
+    const figures = document.createElement("table");
+    figures.className = "experiment-figures";
+    figureColumn.append(figures);
+    const histogram = document.createElement("figure");
+    histogram.className = "experiment-histogram";
+    histogram.setAttribute("role", "img");
+    histogram.setAttribute("aria-label", texts.histogramName);
+    figureColumn.append(histogram);
+    const csvButton = plainButton(figureColumn, texts.csvButton);
+    csvButton.title = texts.csvHint;
+    results.append(chartColumn, figureColumn);
+
+    let values = null;
+    let intermediate = false;
+    let style = null;
+    let limits = null;
+    let cancelRun = null;
+    let shownCsv = null;
+
+    const describe = (figure, description) => {
+        if (description)
+            figure.setAttribute("aria-description", description);
+        else
+            figure.removeAttribute("aria-description");
+    };
+
+    function showFigures(rows) {
+        figures.replaceChildren();
+        if (rows.length === 0)
+            return;
+        const head = figures.insertRow();
+        head.insertCell();
+        for (const column of [texts.observedColumn, texts.expectedColumn]) {
+            const cell = document.createElement("th");
+            cell.scope = "col";
+            cell.textContent = column;
+            head.append(cell);
+        }
+        for (const row of rows.filter((figure) => figure.caption !== "")) {
+            const line = figures.insertRow();
+            const caption = document.createElement("th");
+            caption.scope = "row";
+            caption.textContent = row.caption;
+            line.append(caption);
+            line.insertCell().textContent = row.observed;
+            line.insertCell().textContent = row.expected;
+        }
+    }
+
+    // The generations the model allows; migration and bottleneck only for Wright-Fisher, and
+    // nothing while an experiment runs.
+    function showModelLimits() {
+        const wrightFisher = wrightFisherModel.checked;
+        generations.max = String(wrightFisher ? limits.wrightFisherGenerations
+                                              : limits.mainWindowGenerations);
+        const editable = cancelRun === null;
+        migration.disabled = !(editable && wrightFisher);
+        bottleneckOn.disabled = !(editable && wrightFisher);
+        for (const field of [bottleneckFrom, bottleneckTo, bottleneckSize])
+            field.disabled = !(editable && wrightFisher && bottleneckOn.checked);
+    }
+
+    function setRunning(running) {
+        for (const control of [populationCount, generations, mainWindowModel, wrightFisherModel,
+                               seed, startButton])
+            control.disabled = running;
+        showModelLimits();
+        cancelButton.disabled = !running;
+        csvButton.disabled = running || shownCsv === null;
+        (running ? cancelButton : startButton).focus();
+    }
+
+    function form() {
+        return {
+            populationCount: Number(populationCount.value),
+            generations: Number(generations.value),
+            wrightFisher: wrightFisherModel.checked,
+            seed: seed.value.trim(),
+            migration: Number(migration.value),
+            bottleneck: bottleneckOn.checked
+                ? { from: Number(bottleneckFrom.value), to: Number(bottleneckTo.value),
+                    size: Number(bottleneckSize.value) }
+                : null,
+        };
+    }
+
+    // Restored on cancel, the maximum first so that the value is not cut to the shown one.
+    let progressBefore = { max: 1, value: 0 };
+
+    function cancel() {
+        if (cancelRun === null)
+            return;
+        cancelRun();
+        cancelRun = null;
+        Object.assign(progress, progressBefore);
+        setRunning(false);
+    }
+
+    function showReport(report) {
+        cancelRun = null;
+        if (report === null) {
+            Object.assign(progress, progressBefore);
+            setRunning(false);
+            return;
+        }
+        chart.innerHTML = report.chartSvg;
+        histogram.innerHTML = report.histogramSvg;
+        describe(chart, report.chartDescription);
+        describe(histogram, report.histogramDescription);
+        heading.textContent = report.heading;
+        showFigures(report.figures);
+        theoryNote.textContent = report.theoryNote;
+        shownCsv = report.csv;
+        setRunning(false);
+    }
+
+    async function start() {
+        const settingsNow = form();
+        if (!core.isRunnableExperiment(values, settingsNow)) {
+            await showMessageBox({ title: texts.title, text: texts.notRunnable, icon: "warning",
+                                   buttons: [{ label: core.mainWindowTexts().ok, value: "ok",
+                                               isDefault: true }],
+                                   cancelValue: "ok" });
+            startButton.focus();
+            return;
+        }
+        progressBefore = { max: progress.max, value: progress.value };
+        progress.max = settingsNow.populationCount;
+        progress.value = 0;
+        cancelRun = startExperimentWorker(
+            { values, intermediate, style, form: settingsNow, decimalSign: browserDecimalSign() },
+            (finished, total) => Object.assign(progress, { max: total, value: finished }),
+            showReport);
+        setRunning(true);
+    }
+
+    startButton.addEventListener("click", start);
+    cancelButton.addEventListener("click", () => cancel());
+    csvButton.addEventListener("click", () => offerDownload(shownCsv, texts.csvFileName));
+    mainWindowModel.addEventListener("change", showModelLimits);
+    wrightFisherModel.addEventListener("change", showModelLimits);
+    bottleneckOn.addEventListener("change", showModelLimits);
+    bottleneckFrom.addEventListener("change", () => { bottleneckTo.min = bottleneckFrom.value; });
+    // Closing the dialog, by its button or Esc, cancels a run still going.
+    dialog.addEventListener("close", cancel);
+
+    return {
+        // Opens the dialog for the main window's start values, mode and chart style; the
+        // dialog starts afresh each time, as the desktop's window does.
+        async open(startValues, mode, chartStyle) {
+            values = startValues;
+            intermediate = mode === core.InheritanceMode.Intermediate;
+            style = chartStyle;
+            limits = core.experimentLimits(values);
+            summary.textContent = core.experimentStartValueSummary(values, mode);
+            Object.assign(populationCount, { max: limits.maxPopulations,
+                                             value: limits.populationCount });
+            generations.value = String(limits.generations);
+            seed.value = "";
+            wrightFisherModel.checked = true;
+            Object.assign(migration, { max: limits.largestMigrationRate, step: limits.migrationStep,
+                                       value: (0).toFixed(limits.migrationDecimals) });
+            bottleneckOn.checked = false;
+            for (const field of [bottleneckFrom, bottleneckTo])
+                field.max = String(limits.wrightFisherGenerations);
+            bottleneckFrom.value = String(limits.bottleneckFrom);
+            Object.assign(bottleneckTo, { min: limits.bottleneckFrom, value: limits.bottleneckTo });
+            Object.assign(bottleneckSize, { max: limits.largestPopulationSize,
+                                            value: limits.bottleneckSize });
+            progress.max = 1;
+            progress.value = 0;
+            shownCsv = null;
+            chart.innerHTML = core.emptyExperimentChartSvg(style);
+            histogram.innerHTML = core.emptyExperimentHistogramSvg(style);
+            describe(chart, null);
+            describe(histogram, null);
+            heading.textContent = texts.noResultHeading;
+            showFigures([]);
+            theoryNote.textContent = "";
+            setRunning(false);
+            await runDialog(dialog);
+        },
+    };
+}
