@@ -3,14 +3,11 @@
 namespace zygora {
 
 SpreadsheetFormat clipboardFormat(const QLocale &locale) {
-    return {"\t", locale.decimalPoint().toStdString(), {}};
+    return clipboardFormat(locale.decimalPoint().toStdString());
 }
 
 SpreadsheetFormat csvFormat(const QLocale &locale) {
-    const std::string splitAt(csvImportSeparators);
-    if (locale.decimalPoint() == QStringLiteral(","))
-        return {";", ",", splitAt};
-    return {",", ".", splitAt};
+    return csvFormat(locale.decimalPoint().toStdString());
 }
 
 } // namespace zygora
