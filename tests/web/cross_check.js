@@ -1,5 +1,5 @@
 // The core compiled for the browser gives byte for byte what the native core gives: table
-// lines, status texts, chart SVG and file bytes for a table of start values, with drift off
+// lines, status texts, CSV and clipboard texts, chart SVG and file bytes for a table of start values, with drift off
 // and with drift on from the same seed, the same readings and error texts for good, damaged
 // and hostile files, the same start-value dialog: rows, opening positions, value-label texts
 // at every bar position, and the values OK writes back; the same texts, width steps, colours
@@ -94,6 +94,7 @@ function webRun(core, c) {
                               : core.InheritanceMode.DominantRecessive;
     const draws = new core.DriftDraws(c.seed);
     const history = core.computeRun(c.values, c.drift, draws);
+    const { Allele, Genotype } = core.TableKind;
     const view = { mode, gridLines: c.gridLines, driftFreeShown: c.driftFreeShown, ...c.window };
     const result = {
         status: core.statusTexts(c.values, mode),
@@ -101,6 +102,12 @@ function webRun(core, c) {
         genotypeHeading: core.genotypeTableHeading(mode),
         alleleLines: core.alleleTableLines(c.values, history),
         genotypeLines: core.genotypeTableLines(c.values, history),
+        csvTexts: [
+            core.tableCsvText(Allele, c.values, history, mode, ","),
+            core.tableCsvText(Genotype, c.values, history, mode, "."),
+            core.tableClipboardText(Allele, c.values, history, mode, "."),
+            core.tableClipboardText(Genotype, c.values, history, mode, ","),
+        ],
         alleleSvg: core.chartSvg({ ...view, kind: core.ChartKind.Allele }, c.values, history, c.style),
         genotypeSvg: core.chartSvg({ ...view, kind: core.ChartKind.Genotype }, c.values, history,
                                    c.style),

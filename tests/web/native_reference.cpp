@@ -163,6 +163,12 @@ int printRun(Arguments arguments) {
               << ",\"genotypeHeading\":" << jsonString(genotypeTableHeading(mode))
               << ",\"alleleLines\":" << jsonTexts(alleleTableLines(values, history))
               << ",\"genotypeLines\":" << jsonTexts(genotypeTableLines(values, history))
+              << ",\"csvTexts\":"
+              << jsonTexts(std::vector<std::string>{
+                     tableCsvText(TableKind::Allele, values, history, mode, ","),
+                     tableCsvText(TableKind::Genotype, values, history, mode, "."),
+                     tableClipboardText(TableKind::Allele, values, history, mode, "."),
+                     tableClipboardText(TableKind::Genotype, values, history, mode, ",")})
               << ",\"alleleSvg\":" << jsonString(chartSvg(view, values, history, style))
               << ",\"genotypeSvg\":" << jsonString(chartSvg(genotypeView, values, history, style))
               << ",\"startValueFile\":" << jsonBytes(encodeStartValueFile(values, mode))

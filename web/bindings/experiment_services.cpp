@@ -36,7 +36,7 @@ ExperimentReport experimentReport(const ExperimentSettings &settings, Inheritanc
               [&](Canvas &canvas, int width, int height) {
                   drawFinalFrequencyHistogram(canvas, result, style, width, height);
               }),
-        experimentTables(result, mode, csvFormatFor(decimalSign)),
+        experimentTables(result, mode, csvFormat(decimalSign)),
     };
 }
 

@@ -39,6 +39,19 @@ std::vector<std::string> genotypeTableLines(const StartValues &values,
     return lines;
 }
 
+std::string tableCsvText(TableKind kind, const StartValues &values,
+                         const GenerationHistory &history, InheritanceMode mode,
+                         const std::string &decimalSign) {
+    return spreadsheetText(kind, history, values.generationCount, mode, csvFormat(decimalSign));
+}
+
+std::string tableClipboardText(TableKind kind, const StartValues &values,
+                               const GenerationHistory &history, InheritanceMode mode,
+                               const std::string &decimalSign) {
+    return spreadsheetText(kind, history, values.generationCount, mode,
+                           clipboardFormat(decimalSign));
+}
+
 std::string chartSvg(const ChartView &view, const StartValues &values,
                      const GenerationHistory &history, const ChartStyle &style) {
     const PictureSize picture = pictureSizeFor(view.windowWidth, view.windowHeight);

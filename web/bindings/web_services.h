@@ -2,6 +2,7 @@
 
 #include "core/appearance/chart_style.h"
 #include "core/charts/chart_kind.h"
+#include "core/export/table_text.h"
 #include "core/simulation/run_state.h"
 
 #include <cstdint>
@@ -27,6 +28,15 @@ std::vector<std::string> alleleTableLines(const StartValues &values,
                                           const GenerationHistory &history);
 std::vector<std::string> genotypeTableLines(const StartValues &values,
                                             const GenerationHistory &history);
+
+// The run's table as a CSV file and as text for the clipboard, for a reader whose numbers take
+// `decimalSign`.
+std::string tableCsvText(TableKind kind, const StartValues &values,
+                         const GenerationHistory &history, InheritanceMode mode,
+                         const std::string &decimalSign);
+std::string tableClipboardText(TableKind kind, const StartValues &values,
+                               const GenerationHistory &history, InheritanceMode mode,
+                               const std::string &decimalSign);
 
 // The picture of the run as an SVG document of the picture's size for that window.
 std::string chartSvg(const ChartView &view, const StartValues &values,

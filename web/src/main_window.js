@@ -1,6 +1,7 @@
 // The main window's state and commands: the run state, the chart style, which commands are
 // enabled, and what each menu item, tool button, key and click does, as on the desktop.
 import { createFileCommands } from "./main_window_files.js";
+import { createExportCommands } from "./main_window_exports.js";
 import { showMessageBox } from "./message_box.js";
 import { showStatusPanels } from "./status_panels.js";
 import { showTableDialog } from "./table_dialog.js";
@@ -9,8 +10,8 @@ const resultCommands = ["Genotypfrequenzen1", "Allelfrequenzen1", "GrafikGenotyp
                         "GrafikAllelfrequenzen2"];
 const resultButtons = ["SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7"];
 
-// `ui`: the menu bar, tool bar, picture, status list and notice of the page; `dialogs`: the
-// start-value, chart style, Info and experiment dialogs, each made at its first use.
+// `ui`: the menu bar, tool bar, picture, picture menu, status list and notice of the page;
+// `dialogs`: the start-value, chart style, Info and experiment dialogs, each made at its first use.
 export function createMainWindow(core, ui, dialogs) {
     const texts = core.mainWindowTexts();
     const view = { kind: core.ChartKind.Allele, mode: core.InheritanceMode.DominantRecessive,
@@ -21,6 +22,8 @@ export function createMainWindow(core, ui, dialogs) {
         mode: core.InheritanceMode.DominantRecessive,
         style: core.defaultChartStyle(),
         history: null,
+        shownChart: null, // the SVG of the chart on the picture
+        redrawShownChart: null,
         noticeTimer: null,
     };
 
@@ -39,8 +42,16 @@ export function createMainWindow(core, ui, dialogs) {
         state.history = core.computeRun(state.values, dialogs.startValues().driftSwitch, draws);
     }
 
+    function showOnPicture(svg, description, kind = null) {
+        state.shownChart = kind === null ? null : svg;
+        ui.picture.show(svg, description, kind,
+                        kind === null ? "" : core.chartCaption(state.values, state.mode));
+        for (const name of ["SaveChartPng", "SaveChartSvg", "PrintChart"])
+            ui.pictureMenu.setEnabled(name, kind !== null);
+    }
+
     function ClearPicture() {
-        ui.picture.show(core.clearedPictureSvg(view, state.style, false), texts.clearedPicture);
+        showOnPicture(core.clearedPictureSvg(view, state.style, false), texts.clearedPicture);
     }
 
     function drawChart(kind, kindName) {
@@ -48,9 +59,18 @@ export function createMainWindow(core, ui, dialogs) {
             return;
         const chartView = { ...view, kind, mode: state.mode,
                             gridLines: ui.menu.isChecked("Hilfslinien1") };
-        ui.picture.show(core.chartSvg(chartView, state.values, state.history, state.style),
-                        core.chartDescription(state.values, state.mode, state.history, kind),
-                        kindName);
+        state.redrawShownChart = () => drawChart(kind, kindName);
+        showOnPicture(core.chartSvg(chartView, state.values, state.history, state.style),
+                      core.chartDescription(state.values, state.mode, state.history, kind),
+                      kindName);
+    }
+
+    // The run without drift over the chart, or no longer; the chart shown is drawn again.
+    function DriftFreeRun() {
+        view.driftFreeShown = !view.driftFreeShown;
+        ui.pictureMenu.setChecked("DriftFreeRun", view.driftFreeShown);
+        if (state.shownChart)
+            state.redrawShownChart();
     }
 
     const GrafikAllelfrequenzen2Click = () => drawChart(core.ChartKind.Allele, "allele");
@@ -63,6 +83,7 @@ export function createMainWindow(core, ui, dialogs) {
             ui.tools.setEnabled(name, true);
         ui.tools.setEnabled("SpeedButton8", dialogs.startValues().driftSwitch);
         ui.picture.setSwitchEnabled(true);
+        ui.pictureMenu.setEnabled("DriftFreeRun", true);
         ClearPicture();
     }
 
@@ -111,17 +132,21 @@ export function createMainWindow(core, ui, dialogs) {
     }
 
     const { StartwerteSpeichern1Click, StartwerteLaden1Click, Speichern1Click, Laden1Click,
-            openDroppedFile } = createFileCommands(core, state, {
+            openDroppedFile, startValueFileName } = createFileCommands(core, state, {
         setMode, setCaption, ComputeGenerations, EnableResultCommands, GrafikAllelfrequenzen2Click });
+    const exports = createExportCommands(core, state, () => state.shownChart, startValueFileName);
 
     async function Schaubilder1Click() {
         state.style = (await dialogs.chartStyle().open(state.style, state.mode)) ?? state.style;
         GrafikAllelfrequenzen2Click();
     }
 
-    function showTable(title, heading, lines) {
+    function showTable(kind, title, heading, lines) {
         if (resultsExist())
-            return showTableDialog({ title, heading, lines, closeCaption: texts.tableCloseButton });
+            return showTableDialog({ title, heading, lines, closeCaption: texts.tableCloseButton,
+                                     menu: { name: core.exportTexts().tableMenuButton,
+                                             entries: core.tableMenuEntries(),
+                                             commands: exports.tableCommands(kind, title) } });
     }
 
     // A page cannot close the browser's tab: ending starts the program afresh, as it would
@@ -155,9 +180,10 @@ export function createMainWindow(core, ui, dialogs) {
             setMode(core.InheritanceMode.Intermediate);
             GrafikAllelfrequenzen2Click();
         },
-        Allelfrequenzen1: () => showTable(texts.alleleTableTitle, core.alleleTableHeading(),
+        Allelfrequenzen1: () => showTable(core.TableKind.Allele, texts.alleleTableTitle,
+                                          core.alleleTableHeading(),
                                           core.alleleTableLines(state.values, state.history)),
-        Genotypfrequenzen1: () => showTable(texts.genotypeTableTitle,
+        Genotypfrequenzen1: () => showTable(core.TableKind.Genotype, texts.genotypeTableTitle,
                                             core.genotypeTableHeading(state.mode),
                                             core.genotypeTableLines(state.values, state.history)),
         GrafikAllelfrequenzen2: GrafikAllelfrequenzen2Click,
@@ -183,6 +209,10 @@ export function createMainWindow(core, ui, dialogs) {
         SpeedButton6: GrafikAllelfrequenzen2Click,
         SpeedButton7: GrafikGenotypfrequenzen2Click,
         SpeedButton8: SpeedButton8Click,
+        SaveChartPng: exports.SaveChartPng,
+        SaveChartSvg: exports.SaveChartSvg,
+        PrintChart: exports.PrintChart,
+        DriftFreeRun,
     };
 
     // The keys of the main window, each tested in this order; any other key does nothing.
@@ -219,7 +249,9 @@ export function createMainWindow(core, ui, dialogs) {
         ui.menu.setChecked("Symbolleiste1", true);
         ui.menu.setChecked("Hilfslinien1", true);
         ui.picture.setSwitchEnabled(false);
-        ui.picture.show(core.clearedPictureSvg(view, state.style, true), texts.startPrompt);
+        ui.pictureMenu.setEnabled("DriftFreeRun", false);
+        ui.pictureMenu.setChecked("DriftFreeRun", false);
+        showOnPicture(core.clearedPictureSvg(view, state.style, true), texts.startPrompt);
         ui.notice.textContent = texts.newCalculationNotice;
         ui.notice.hidden = true;
     }

@@ -80,5 +80,5 @@ export function createFileCommands(core, state, owner) {
     }
 
     return { StartwerteSpeichern1Click, StartwerteLaden1Click, Speichern1Click, Laden1Click,
-             openDroppedFile };
+             openDroppedFile, startValueFileName: () => names.startValues };
 }

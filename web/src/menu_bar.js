@@ -6,7 +6,7 @@ function menuItemRole(kind) {
     return kind === "checkItem" ? "menuitemcheckbox" : "menuitem";
 }
 
-function createItem(entry) {
+export function createItem(entry) {
     const item = document.createElement("button");
     item.type = "button";
     item.tabIndex = -1;
@@ -32,10 +32,54 @@ function createItem(entry) {
     return item;
 }
 
-function createSeparator() {
+export function createSeparator() {
     const line = document.createElement("div");
     line.setAttribute("role", "separator");
     return line;
+}
+
+// The keys that move the focus through an open menu's `items` from the one at `at`.
+export function itemMovingKeys(items, at) {
+    return {
+        ArrowDown: () => items[(at + 1) % items.length].focus(),
+        ArrowUp: () => items[(at - 1 + items.length) % items.length].focus(),
+        Home: () => items[0].focus(),
+        End: () => items[items.length - 1].focus(),
+    };
+}
+
+// Carries out the entry of `keys` for the key pressed, if it has one. The menu keeps that key
+// from the page and the browser (Esc closes no dialog the menu stands in), but Tab still moves on.
+export function pressMenuKey(event, keys) {
+    if (!(event.key in keys))
+        return;
+    if (event.key !== "Tab")
+        event.preventDefault();
+    event.stopPropagation();
+    keys[event.key]();
+}
+
+// A tap or click outside `menus` closes them.
+export function closeOnPointerElsewhere(menus, close) {
+    document.addEventListener("pointerdown", (event) => {
+        if (!menus.contains(event.target))
+            close();
+    });
+}
+
+// The items in `menus`, enabled or disabled, checked or not, by their names.
+export function itemStates(menus) {
+    const item = (name) => menus.querySelector(`[data-name="${name}"]`);
+    return {
+        setEnabled(name, enabled) {
+            item(name).setAttribute("aria-disabled", String(!enabled));
+        },
+        isEnabled: (name) => item(name).getAttribute("aria-disabled") !== "true",
+        setChecked(name, checked) {
+            item(name).setAttribute("aria-checked", String(checked));
+        },
+        isChecked: (name) => item(name).getAttribute("aria-checked") === "true",
+    };
 }
 
 // The menus of `entries` in `bar`; `run(name)` carries out the item with that object name.
@@ -137,10 +181,7 @@ export function createMenuBar(bar, entries, run) {
             const items = itemsOf(menu);
             const at = items.indexOf(document.activeElement);
             const keys = {
-                ArrowDown: () => items[(at + 1) % items.length].focus(),
-                ArrowUp: () => items[(at - 1 + items.length) % items.length].focus(),
-                Home: () => items[0].focus(),
-                End: () => items[items.length - 1].focus(),
+                ...itemMovingKeys(items, at),
                 ArrowRight: () => open(focusTitle(index + 1), 0),
                 ArrowLeft: () => open(focusTitle(index - 1), 0),
                 Escape: () => {
@@ -149,30 +190,9 @@ export function createMenuBar(bar, entries, run) {
                 },
                 Tab: () => close(),
             };
-            if (!(event.key in keys))
-                return;
-            if (event.key !== "Tab")
-                event.preventDefault();
-            event.stopPropagation();
-            keys[event.key]();
+            pressMenuKey(event, keys);
         });
     }
-    document.addEventListener("pointerdown", (event) => {
-        if (!bar.contains(event.target))
-            close();
-    });
-
-    const item = (name) => bar.querySelector(`[data-name="${name}"]`);
-    return {
-        isOpen: () => openMenu() !== null,
-        close,
-        setEnabled(name, enabled) {
-            item(name).setAttribute("aria-disabled", String(!enabled));
-        },
-        isEnabled: (name) => item(name).getAttribute("aria-disabled") !== "true",
-        setChecked(name, checked) {
-            item(name).setAttribute("aria-checked", String(checked));
-        },
-        isChecked: (name) => item(name).getAttribute("aria-checked") === "true",
-    };
+    closeOnPointerElsewhere(bar, close);
+    return { isOpen: () => openMenu() !== null, close, ...itemStates(bar) };
 }

@@ -3,10 +3,12 @@
 import { createMenuBar } from "./menu_bar.js";
 import { createToolBar } from "./tool_bar.js";
 import { createPicture } from "./picture.js";
+import { createPopupMenu } from "./popup_menu.js";
 import { createMainWindow } from "./main_window.js";
 import { createStartValueDialog } from "./start_value_dialog.js";
 import { createChartStyleDialog } from "./chart_style_dialog.js";
 import { createInfoDialog } from "./info_dialog.js";
+import { createExperimentDialog } from "./experiment_dialog.js";
 
 // Each dialog is made once, when it is first needed, and kept for the page's life.
 function once(create) {
@@ -25,12 +27,15 @@ const run = (name) => mainWindow.run(name);
 const menu = createMenuBar(document.getElementById("menu-bar"), menuEntries, run);
 const tools = createToolBar(document.getElementById("tool-bar"), core.toolButtons(), run);
 const picture = createPicture(
-    document.getElementById("picture"), document.getElementById("chart-switch"),
+    document.getElementById("picture"), document.getElementById("picture-caption"),
+    document.getElementById("chart-switch"),
     { allele: graphEntries[0].words, genotype: graphEntries[1].words },
     () => run("GrafikAllelfrequenzen2"), () => run("GrafikGenotypfrequenzen2"));
+const pictureMenu = createPopupMenu(document.getElementById("picture-controls"),
+                                    core.exportTexts().pictureMenuButton, core.pictureMenuEntries(), run);
 mainWindow = createMainWindow(
     core,
-    { menu, tools, picture, status: document.getElementById("status"),
+    { menu, tools, picture, pictureMenu, status: document.getElementById("status"),
       notice: document.getElementById("notice") },
     { startValues: once(() => createStartValueDialog(core)),
       chartStyle: once(() => createChartStyleDialog(core)),

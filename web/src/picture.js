@@ -25,7 +25,9 @@ function showSvg(figure, svgText) {
     shownParts.slice(freshParts.length).forEach((part) => part.remove());
 }
 
-export function createPicture(figure, chartSwitch, { allele, genotype }, onAllele, onGenotype) {
+// `caption`: where the chart's start values stand beneath it on paper.
+export function createPicture(figure, caption, chartSwitch, { allele, genotype }, onAllele,
+                              onGenotype) {
     figure.setAttribute("role", "img");
     // Every second click of a quick series is a double-click, as the desktop counts them.
     figure.addEventListener("click", (event) => {
@@ -47,9 +49,10 @@ export function createPicture(figure, chartSwitch, { allele, genotype }, onAllel
     const alleleButton = switchButton(allele, onAllele);
     const genotypeButton = switchButton(genotype, onGenotype);
     return {
-        show(svg, description, kind = null) {
+        show(svg, description, kind = null, captionText = "") {
             showSvg(figure, svg);
             figure.setAttribute("aria-label", description);
+            caption.textContent = captionText;
             alleleButton.setAttribute("aria-pressed", String(kind === "allele"));
             genotypeButton.setAttribute("aria-pressed", String(kind === "genotype"));
         },

@@ -1,8 +1,10 @@
-// A table window as a modal dialog: the core's title, heading and one row per generation, and
-// "Schließen" (Esc too).
+// A table window as a modal dialog: the core's title, heading and one row per generation, its
+// menu (copy, save, print), and "Schließen" (Esc too).
 import { addButton, createDialog, runDialog } from "./dialog_frame.js";
+import { createPopupMenu } from "./popup_menu.js";
 
-export async function showTableDialog({ title, heading, lines, closeCaption }) {
+// `menu`: the menu button's name, its entries and the commands they carry out, by name.
+export async function showTableDialog({ title, heading, lines, closeCaption, menu }) {
     const { dialog, body, buttonRow } = createDialog(title);
     dialog.classList.add("table-dialog");
     const scroller = document.createElement("div");
@@ -22,6 +24,7 @@ export async function showTableDialog({ title, heading, lines, closeCaption }) {
     scroller.append(table);
     body.append(scroller);
     addButton(buttonRow, closeCaption, "close", { isDefault: true });
+    createPopupMenu(buttonRow, menu.name, menu.entries, (name) => menu.commands[name]());
     await runDialog(dialog);
     dialog.remove();
 }

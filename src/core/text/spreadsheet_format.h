@@ -20,18 +20,17 @@ struct SpreadsheetFormat {
 // comma, semicolon and tab alike, and would cut "0,25" in two.
 inline constexpr std::string_view csvImportSeparators = ",;\t";
 
-// For a CSV file written where numbers have `decimalSign`: ";" and a decimal comma where that is
-// a comma (as in German), "," and a decimal point otherwise. A field holding a comma, such as
-// "0,25", is quoted, so that an import that splits at commas too reads it as one number.
-inline SpreadsheetFormat csvFormatFor(std::string_view decimalSign) {
-    const std::string splitAt(csvImportSeparators);
-    if (decimalSign == ",")
-        return {";", ",", splitAt};
-    return {",", ".", splitAt};
-}
-
 // Frequencies go to a spreadsheet with six decimals: as many as a lesson reads, and free of the
 // noise in a double's last digits (0.5149279999999999).
 inline constexpr int spreadsheetDecimals = 6;
+
+// For the clipboard: cells separated by tabs, the reader's decimal sign. Spreadsheets split
+// pasted text at tabs only, so nothing needs quotes.
+SpreadsheetFormat clipboardFormat(std::string_view decimalSign);
+
+// For a CSV file: ";" and a decimal comma where the reader writes a decimal comma (as German
+// does), "," and a decimal point otherwise. A field holding a comma, such as "0,25", is quoted,
+// so that an import that splits at commas too reads it as one number.
+SpreadsheetFormat csvFormat(std::string_view decimalSign);
 
 } // namespace zygora

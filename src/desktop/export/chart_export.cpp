@@ -1,6 +1,8 @@
 #include "desktop/export/chart_export.h"
 
+#include "core/export/export_texts.h"
 #include "desktop/widgets/background_work.h"
+#include "desktop/widgets/qt_text.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -9,6 +11,7 @@
 #include <QMimeData>
 #include <QPagedPaintDevice>
 
+#include <string_view>
 #include <utility>
 
 namespace zygora {
@@ -23,8 +26,8 @@ const ExportFileType pdfChartFile{QStringLiteral("SaveChartPdfDialog"),
 namespace {
 
 template <typename Act>
-void addEntry(QMenu *menu, const char *name, const QString &caption, bool enabled, Act act) {
-    QAction *entry = menu->addAction(caption);
+void addEntry(QMenu *menu, const char *name, std::string_view caption, bool enabled, Act act) {
+    QAction *entry = menu->addAction(qText(caption));
     entry->setObjectName(name);
     entry->setEnabled(enabled);
     QObject::connect(entry, &QAction::triggered, menu, act);
@@ -39,17 +42,17 @@ ChartExport::ChartExport(QWidget *window, ExportFolder &folder,
 
 void ChartExport::addEntries(QMenu *menu) {
     const bool chart = document_().has_value();
-    addEntry(menu, "CopyChart", "Grafik kopieren", chart, [this] { copy(); });
+    addEntry(menu, "CopyChart", copyChartEntry, chart, [this] { copy(); });
     menu->addSeparator();
-    addEntry(menu, "SaveChartPng", "Grafik als PNG-Bild speichern ...", chart,
+    addEntry(menu, "SaveChartPng", savePngChartEntry, chart,
              [this] { saveAs(pngChartFile, chartPng); });
-    addEntry(menu, "SaveChartSvg", "Grafik als SVG-Grafik speichern ...", chart,
+    addEntry(menu, "SaveChartSvg", saveSvgChartEntry, chart,
              [this] { saveAs(svgChartFile, chartSvg); });
-    addEntry(menu, "SaveChartPdf", "Grafik als PDF-Dokument speichern ...", chart,
+    addEntry(menu, "SaveChartPdf", savePdfChartEntry, chart,
              [this] { saveAs(pdfChartFile, chartPdf); });
     menu->addSeparator();
-    addEntry(menu, "PrintChart", "Grafik drucken ...", chart, [this] { print(printWithDialog); });
-    addEntry(menu, "PreviewChart", "Druckvorschau ...", chart, [this] { print(previewPrint); });
+    addEntry(menu, "PrintChart", printChartEntry, chart, [this] { print(printWithDialog); });
+    addEntry(menu, "PreviewChart", printPreviewEntry, chart, [this] { print(previewPrint); });
 }
 
 void ChartExport::copy() {

@@ -1,10 +1,12 @@
 #include "desktop/export/export_saving.h"
 
+#include "core/export/export_texts.h"
 #include "core/files/file_failure_text.h"
 #include "desktop/files/binary_file.h"
 #include "desktop/files/file_dialog.h"
 #include "desktop/files/file_error_box.h"
 #include "desktop/widgets/background_work.h"
+#include "desktop/widgets/qt_text.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -36,7 +38,8 @@ void ExportSaving::save(const ExportFileType &type, std::function<QByteArray()> 
     QFileDialog &saveDialog = dialog(type);
     const QString suggested = suggestedFile_();
     const QFileInfo file(suggested);
-    const QString name = file.completeBaseName() + "." + type.suffix;
+    const QString name =
+        qText(exportFileName(file.fileName().toStdString(), type.suffix.toStdString()));
     QString folder = folder_.path();
     if (folder.isEmpty() && file.fileName() != suggested)
         folder = file.path();

@@ -1,5 +1,6 @@
 #include "desktop/export/picture_menu.h"
 
+#include "core/export/export_texts.h"
 #include "core/simulation/generation_step.h"
 #include "desktop/canvas/qt_canvas.h"
 #include "desktop/widgets/qt_text.h"
@@ -20,13 +21,13 @@ PictureMenu::PictureMenu(QWidget &picture, QtCanvas &canvas, Sources sources, Ex
     : QObject(window), picture_(picture), canvas_(canvas), sources_(std::move(sources)),
       window_(window),
       export_(window, folder,
-              startValueFileOr(sources_.startValueFile, QStringLiteral("Schaubild")),
+              startValueFileOr(sources_.startValueFile, qText(chartFileFallbackName)),
               [this]() -> std::optional<ChartDocument> {
                   if (!shown_)
                       return std::nullopt;
                   return chartDocument(canvas_.image(), *shown_);
               }),
-      driftFreeRun_(new QAction(QStringLiteral("Lauf ohne Gendrift zeigen"), this)) {
+      driftFreeRun_(new QAction(qText(zygora::driftFreeRunEntry), this)) {
     setObjectName("PictureMenu");
     driftFreeRun_->setObjectName("DriftFreeRun");
     driftFreeRun_->setCheckable(true);

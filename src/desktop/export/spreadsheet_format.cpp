@@ -3,11 +3,11 @@
 namespace zygora {
 
 SpreadsheetFormat clipboardFormat(const QLocale &locale) {
-    return {"\t", locale.decimalPoint().toStdString(), {}};
+    return clipboardFormat(locale.decimalPoint().toStdString());
 }
 
 SpreadsheetFormat csvFormat(const QLocale &locale) {
-    return csvFormatFor(locale.decimalPoint().toStdString());
+    return csvFormat(locale.decimalPoint().toStdString());
 }
 
 } // namespace zygora

@@ -6,11 +6,8 @@
 
 namespace zygora {
 
-// For the clipboard: cells separated by tabs, the locale's decimal sign. Spreadsheets split
-// pasted text at tabs only, so nothing needs quotes.
+// The core's clipboard and CSV formats for the locale's decimal sign.
 SpreadsheetFormat clipboardFormat(const QLocale &locale);
-
-// For a CSV file, by the locale's decimal sign (csvFormatFor).
 SpreadsheetFormat csvFormat(const QLocale &locale);
 
 } // namespace zygora

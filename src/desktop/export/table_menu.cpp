@@ -1,6 +1,7 @@
 #include "desktop/export/table_menu.h"
 
 #include "core/export/chart_caption.h"
+#include "core/export/export_texts.h"
 #include "desktop/export/print_dialogs.h"
 #include "desktop/export/table_printout.h"
 #include "desktop/tables/table_window.h"
@@ -11,6 +12,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPrinter>
+
+#include <string_view>
 
 namespace zygora {
 
@@ -37,19 +40,19 @@ QMenu *TableMenu::createMenu(QWidget *parent) {
     auto *menu = new QMenu(parent);
     menu->setObjectName("TableContextMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto addEntry = [menu](const char *name, const QString &caption) {
-        QAction *entry = menu->addAction(caption);
+    const auto addEntry = [menu](const char *name, std::string_view caption) {
+        QAction *entry = menu->addAction(qText(caption));
         entry->setObjectName(name);
         return entry;
     };
-    connect(addEntry("CopyTable", "Tabelle kopieren"), &QAction::triggered, this,
+    connect(addEntry("CopyTable", copyTableEntry), &QAction::triggered, this,
             &TableMenu::copyTable);
-    connect(addEntry("SaveTableCsv", "Tabelle als CSV speichern ..."), &QAction::triggered, this,
+    connect(addEntry("SaveTableCsv", saveCsvTableEntry), &QAction::triggered, this,
             &TableMenu::saveTable);
     menu->addSeparator();
-    connect(addEntry("PrintTable", "Tabelle drucken ..."), &QAction::triggered, this,
+    connect(addEntry("PrintTable", printTableEntry), &QAction::triggered, this,
             &TableMenu::printWithDialog);
-    connect(addEntry("PreviewTable", "Druckvorschau ..."), &QAction::triggered, this,
+    connect(addEntry("PreviewTable", printPreviewEntry), &QAction::triggered, this,
             &TableMenu::previewPrint);
     return menu;
 }

@@ -11,12 +11,14 @@ export const core = await require(modulePath)();
 
 export const ipadViewports = [{ width: 1024, height: 768 }, { width: 768, height: 1024 }];
 
-// Runs `test` on a fresh page at that size, with touch; fails on any error the page throws.
-export async function withPage(viewport, test) {
+// Runs `test` on a fresh page at that size, with touch, in the browser's language `locale` where
+// given; fails on any error the page throws.
+export async function withPage(viewport, test, { locale } = {}) {
     const browser = await chromium.launch({ executablePath: "/usr/bin/chromium",
                                             args: ["--no-sandbox"] });
     try {
-        const context = await browser.newContext({ viewport, hasTouch: true, acceptDownloads: true });
+        const context = await browser.newContext({ viewport, hasTouch: true, acceptDownloads: true,
+                                                    locale });
         const page = await context.newPage();
         const errors = [];
         page.on("pageerror", (error) => errors.push(error.message));
