@@ -3,7 +3,7 @@
 // core; the run goes on in a worker with a progress bar and can be cancelled.
 
 import { addButton, createDialog, runDialog } from "./dialog_frame.js";
-import { offerDownload } from "./files.js";
+import { browserDecimalSign, offerDownload } from "./files.js";
 import { showMessageBox } from "./message_box.js";
 import { startExperimentWorker } from "./experiment_worker.js";
 
@@ -55,11 +55,6 @@ function textLine(parent, tag, text, className = "") {
     element.className = className;
     parent.append(element);
     return element;
-}
-
-// The decimal sign of the browser's language, for a CSV file its spreadsheet reads as numbers.
-function browserDecimalSign() {
-    return new Intl.NumberFormat().formatToParts(0.5).find((part) => part.type === "decimal").value;
 }
 
 export function createExperimentDialog(core) {

@@ -32,3 +32,10 @@ export function pickFile(accept) {
 export async function fileBytes(file) {
     return new Uint8Array(await file.arrayBuffer());
 }
+
+// The decimal sign of the browser's language: spreadsheet files and the clipboard are written
+// for it, as the desktop writes them for its locale's.
+export function browserDecimalSign() {
+    const parts = new Intl.NumberFormat(navigator.language).formatToParts(0.5);
+    return parts.find((part) => part.type === "decimal").value;
+}

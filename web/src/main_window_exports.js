@@ -1,16 +1,10 @@
 // What leaves the page from the picture and the tables: the chart as SVG and PNG downloads, the
 // tables as CSV downloads and on the clipboard, both on paper through the browser's printing.
 // The bytes and texts are the core's; the browser only names its language and draws the PNG.
-import { offerDownload } from "./files.js";
+import { browserDecimalSign, offerDownload } from "./files.js";
 
 // The PNG holds this many of its pixels for each of the picture's, for print and projectors.
 const pngScale = 2;
-
-// The decimal sign of the browser's language, as the desktop takes its locale's.
-function browserDecimalSign() {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(0.5);
-    return parts.find((part) => part.type === "decimal").value;
-}
 
 // The SVG document drawn into a canvas `pngScale` times its size, as PNG bytes.
 async function svgAsPng(svgText) {

@@ -32,7 +32,9 @@ export async function withPage(viewport, test, { locale } = {}) {
                 console.error(`Browser ${message.type()}: ${message.text()}`);
         });
         await page.goto(pathToFileURL(pagePath).href);
-        await page.locator("body[data-ready]").waitFor();
+        await page.locator("body[data-ready]").waitFor().catch((timeout) => {
+            throw new Error(`The page did not start: ${errors.join("; ") || timeout.message}`);
+        });
         await test({ page, core, errors });
         assert.deepEqual(errors, []);
     } finally {
