@@ -86,10 +86,12 @@ function nativeRun(c) {
                   String(c.seed), ...styleOrder.map((key) => String(c.style[key])),
                   c.gridLines ? "1" : "0", c.driftFreeShown ? "1" : "0",
                   String(c.window.windowWidth), String(c.window.windowHeight)];
-    return JSON.parse(execFileSync(nativeReference, args, { encoding: "utf8" }));
+    return JSON.parse(execFileSync(nativeReference, args,
+                                   { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 }));
 }
 
-function webRun(core, c) {
+// `readingPoints`: for the allele and the genotype chart, the points the chart is read at.
+function webRun(core, c, readingPoints) {
     const mode = c.mode === 1 ? core.InheritanceMode.Intermediate
                               : core.InheritanceMode.DominantRecessive;
     const draws = new core.DriftDraws(c.seed);
@@ -111,6 +113,10 @@ function webRun(core, c) {
         alleleSvg: core.chartSvg({ ...view, kind: core.ChartKind.Allele }, c.values, history, c.style),
         genotypeSvg: core.chartSvg({ ...view, kind: core.ChartKind.Genotype }, c.values, history,
                                    c.style),
+        readings: [core.ChartKind.Allele, core.ChartKind.Genotype].map((kind, i) =>
+            readingPoints[i].map(({ x, y }) => ({
+                x, y, text: core.chartReading({ ...view, kind }, c.values, history, c.style, x, y),
+            }))),
         startValueFile: Array.from(core.startValueFile(c.values, mode)),
         chartStyleFile: Array.from(core.chartStyleFile(c.style)),
     };
@@ -331,7 +337,12 @@ require(path.resolve(modulePath))().then((core) => {
     };
     for (const c of runCases) {
         const native = nativeRun(c);
-        const web = webRun(core, c);
+        const web = webRun(core, c, native.readings);
+        // Both charts have points that are read, and points beside them that are not.
+        for (const readings of native.readings)
+            check(`${c.name}: points with and without a reading`,
+                  [readings.some((r) => r.text !== ""), readings.some((r) => r.text === "")],
+                  [true, true]);
         for (const key of Object.keys(native))
             check(`${c.name}: ${key}`, web[key], native[key]);
     }

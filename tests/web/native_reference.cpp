@@ -140,6 +140,22 @@ StartValues startValues(Arguments &arguments) {
     return values;
 }
 
+// The chart's readings at every fifth point of every 37th row of the window, above, over,
+// beside and below the curves, as a list of {"x", "y", "text"}: the cross-check asks the page's
+// core at the same points.
+std::string chartReadings(const ChartView &view, const StartValues &values,
+                          const GenerationHistory &history, const ChartStyle &style) {
+    std::vector<std::pair<int, int>> points;
+    for (int y = 0; y < view.windowHeight; y += 37)
+        for (int x = 0; x < view.windowWidth; x += 5)
+            points.emplace_back(x, y);
+    return jsonArray(points, [&](const std::pair<int, int> &point) {
+        const auto [x, y] = point;
+        return "{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
+               ",\"text\":" + jsonString(chartReading(view, values, history, style, x, y)) + "}";
+    });
+}
+
 int printRun(Arguments arguments) {
     const StartValues values = startValues(arguments);
     const auto mode = static_cast<InheritanceMode>(arguments.whole());
@@ -171,6 +187,8 @@ int printRun(Arguments arguments) {
                      tableClipboardText(TableKind::Genotype, values, history, mode, ",")})
               << ",\"alleleSvg\":" << jsonString(chartSvg(view, values, history, style))
               << ",\"genotypeSvg\":" << jsonString(chartSvg(genotypeView, values, history, style))
+              << ",\"readings\":[" << chartReadings(view, values, history, style) << ","
+              << chartReadings(genotypeView, values, history, style) << "]"
               << ",\"startValueFile\":" << jsonBytes(encodeStartValueFile(values, mode))
               << ",\"chartStyleFile\":" << jsonBytes(encodeChartStyleFile(style)) << "}\n";
     return 0;

@@ -2,6 +2,7 @@
 
 #include "core/canvas/svg_canvas.h"
 #include "core/charts/chart_frame.h"
+#include "core/charts/chart_reading.h"
 #include "core/charts/charts.h"
 #include "core/charts/picture_size.h"
 #include "core/files/io_error_text.h"
@@ -18,6 +19,18 @@ namespace {
 
 std::size_t at(int generation) {
     return static_cast<std::size_t>(generation);
+}
+
+ChartScene chartScene(const ChartView &view, const StartValues &values,
+                      const GenerationHistory &history, const ChartStyle &style) {
+    const PictureSize picture = pictureSizeFor(view.windowWidth, view.windowHeight);
+    return {values.generationCount, history,           view.mode,     style,         view.gridLines,
+            view.windowWidth,       view.windowHeight, picture.width, picture.height};
+}
+
+// The run without drift, where the view draws it over the chart.
+std::optional<GenerationHistory> driftFreeShown(const ChartView &view, const StartValues &values) {
+    return view.driftFreeShown ? std::optional(driftFreeRun(values)) : std::nullopt;
 }
 
 } // namespace
@@ -54,14 +67,20 @@ std::string tableClipboardText(TableKind kind, const StartValues &values,
 
 std::string chartSvg(const ChartView &view, const StartValues &values,
                      const GenerationHistory &history, const ChartStyle &style) {
-    const PictureSize picture = pictureSizeFor(view.windowWidth, view.windowHeight);
-    const ChartScene scene{
-        values.generationCount, history,           view.mode,     style,         view.gridLines,
-        view.windowWidth,       view.windowHeight, picture.width, picture.height};
-    SvgCanvas canvas(picture.width, picture.height);
-    drawChartOfKind(canvas, scene, view.kind,
-                    view.driftFreeShown ? std::optional(driftFreeRun(values)) : std::nullopt);
+    const ChartScene scene = chartScene(view, values, history, style);
+    SvgCanvas canvas(scene.pictureWidth, scene.pictureHeight);
+    drawChartOfKind(canvas, scene, view.kind, driftFreeShown(view, values));
     return canvas.svg();
+}
+
+std::string chartReading(const ChartView &view, const StartValues &values,
+                         const GenerationHistory &history, const ChartStyle &style, int x, int y) {
+    const ChartScene scene = chartScene(view, values, history, style);
+    const std::optional<int> generation = generationAtPoint(scene, view.kind, x, y);
+    if (!generation)
+        return {};
+    const std::optional<GenerationHistory> driftFree = driftFreeShown(view, values);
+    return chartReadingText(scene, view.kind, *generation, driftFree ? &*driftFree : nullptr);
 }
 
 std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style,

@@ -42,6 +42,11 @@ std::string tableClipboardText(TableKind kind, const StartValues &values,
 std::string chartSvg(const ChartView &view, const StartValues &values,
                      const GenerationHistory &history, const ChartStyle &style);
 
+// What the chart of that view shows at the picture point (x, y): the generation under it with its
+// frequencies, as lines of text, or "" where the point lies beside the curves.
+std::string chartReading(const ChartView &view, const StartValues &values,
+                         const GenerationHistory &history, const ChartStyle &style, int x, int y);
+
 // The cleared picture for that window, with the start-up prompt in it or without.
 std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style, bool withStartPrompt);
 

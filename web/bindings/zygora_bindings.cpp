@@ -167,6 +167,7 @@ EMSCRIPTEN_BINDINGS(zygora) {
     function("alleleTableLines", &alleleTable);
     function("genotypeTableLines", &genotypeTable);
     function("chartSvg", &chartSvg);
+    function("chartReading", &chartReading);
     function("chartDescription", &describedChart);
     function("startValueFile", &startValueFile);
     function("readStartValueFile", &readStartValueFile);

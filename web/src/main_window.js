@@ -23,6 +23,7 @@ export function createMainWindow(core, ui, dialogs) {
         style: core.defaultChartStyle(),
         history: null,
         shownChart: null, // the SVG of the chart on the picture
+        shownView: null, // how it shows the run
         redrawShownChart: null,
         noticeTimer: null,
     };
@@ -38,12 +39,15 @@ export function createMainWindow(core, ui, dialogs) {
     }
 
     function ComputeGenerations() {
+        // The chart on the picture showed the run before: it is read no more.
+        state.shownView = null;
         state.history?.delete();
         state.history = core.computeRun(state.values, dialogs.startValues().driftSwitch, draws);
     }
 
-    function showOnPicture(svg, description, kind = null) {
+    function showOnPicture(svg, description, kind = null, chartView = null) {
         state.shownChart = kind === null ? null : svg;
+        state.shownView = chartView;
         ui.picture.show(svg, description, kind,
                         kind === null ? "" : core.chartCaption(state.values, state.mode));
         for (const name of ["SaveChartPng", "SaveChartSvg", "PrintChart"])
@@ -62,7 +66,7 @@ export function createMainWindow(core, ui, dialogs) {
         state.redrawShownChart = () => drawChart(kind, kindName);
         showOnPicture(core.chartSvg(chartView, state.values, state.history, state.style),
                       core.chartDescription(state.values, state.mode, state.history, kind),
-                      kindName);
+                      kindName, chartView);
     }
 
     // The run without drift over the chart, or no longer; the chart shown is drawn again.
@@ -260,6 +264,10 @@ export function createMainWindow(core, ui, dialogs) {
     // The Versuchsreihe on the present start values, mode and chart style.
     const openExperiment = () => dialogs.experiment().open(state.values, state.mode, state.style);
 
+    // What the chart on the picture shows at its point (x, y), or "".
+    const readChart = (x, y) => state.shownView === null
+        ? "" : core.chartReading(state.shownView, state.values, state.history, state.style, x, y);
+
     return { run: (name) => commands[name](), FormKeyDown, Eingabe1Click, openDroppedFile,
-             openExperiment };
+             openExperiment, readChart };
 }

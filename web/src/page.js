@@ -3,6 +3,7 @@
 import { createMenuBar } from "./menu_bar.js";
 import { createToolBar } from "./tool_bar.js";
 import { createPicture } from "./picture.js";
+import { attachChartReading } from "./chart_reading.js";
 import { createPopupMenu } from "./popup_menu.js";
 import { createMainWindow } from "./main_window.js";
 import { createStartValueDialog } from "./start_value_dialog.js";
@@ -41,6 +42,8 @@ mainWindow = createMainWindow(
       chartStyle: once(() => createChartStyleDialog(core)),
       info: once(() => createInfoDialog(core)),
       experiment: once(() => createExperimentDialog(core)) });
+
+attachChartReading(document.getElementById("picture"), (x, y) => mainWindow.readChart(x, y));
 
 // The Versuchsreihe opens from a button of its own beside the chart switch.
 const experimentEntry = document.createElement("button");

@@ -5,7 +5,8 @@
 // Esc closes a menu and nothing more; axe-core finds no violation with a menu open.
 // Usage: node export_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
-import { accessibilityViolations, core, download, ipadViewports, withPage } from "./page_session.mjs";
+import { accessibilityViolations, core, download, ipadViewports, runWithoutDrift,
+         withPage } from "./page_session.mjs";
 
 const windowTexts = core.mainWindowTexts();
 const texts = core.exportTexts();
@@ -26,15 +27,6 @@ const pictureMenu = (page) => page.getByRole("menu", { name: texts.pictureMenuBu
 async function chooseFromPictureMenu(page, name, role = "menuitem") {
     await pictureMenuButton(page).tap();
     await pictureMenu(page).getByRole(role, { name: entries[name], exact: true }).tap();
-}
-
-// A run of the standard values without drift: F10, "Gendrift zulassen" unticked, OK.
-async function runWithoutDrift(page) {
-    await page.keyboard.press("F10");
-    const dialog = page.getByRole("dialog", { name: core.startValueDialogTexts().title });
-    await dialog.getByRole("checkbox", { name: core.startValueDialogTexts().driftSwitch }).setChecked(false);
-    await page.keyboard.press("Enter");
-    await dialog.waitFor({ state: "hidden" });
 }
 
 // Width and height of a PNG, from its header.

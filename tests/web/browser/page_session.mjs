@@ -11,14 +11,15 @@ export const core = await require(modulePath)();
 
 export const ipadViewports = [{ width: 1024, height: 768 }, { width: 768, height: 1024 }];
 
-// Runs `test` on a fresh page at that size, with touch, in the browser's language `locale` where
-// given; fails on any error the page throws.
-export async function withPage(viewport, test, { locale } = {}) {
+// Runs `test` on a fresh page at that size, with touch, in the browser's language `locale` and
+// with `deviceScaleFactor` device pixels to a CSS pixel where given; fails on any error the page
+// throws.
+export async function withPage(viewport, test, { locale, deviceScaleFactor } = {}) {
     const browser = await chromium.launch({ executablePath: "/usr/bin/chromium",
                                             args: ["--no-sandbox"] });
     try {
         const context = await browser.newContext({ viewport, hasTouch: true, acceptDownloads: true,
-                                                    locale });
+                                                    locale, deviceScaleFactor });
         const page = await context.newPage();
         const errors = [];
         page.on("pageerror", (error) => errors.push(error.message));
@@ -77,3 +78,14 @@ export async function choose(page, menu, entry, role = "menuitem") {
 // The status line's panel texts.
 export const statusTexts = (page) =>
     page.getByRole("status", { name: "Statuszeile" }).getByRole("listitem").allTextContents();
+
+// A run of the standard values without drift, so that the core in Node computes the same run: F10,
+// "Gendrift zulassen" unticked, OK.
+export async function runWithoutDrift(page) {
+    const texts = core.startValueDialogTexts();
+    await page.keyboard.press("F10");
+    const dialog = page.getByRole("dialog", { name: texts.title });
+    await dialog.getByRole("checkbox", { name: texts.driftSwitch }).setChecked(false);
+    await page.keyboard.press("Enter");
+    await dialog.waitFor({ state: "hidden" });
+}
