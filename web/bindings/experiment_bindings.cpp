@@ -3,6 +3,7 @@
 #include "experiment_services.h"
 
 #include "core/experiment/experiment_window_texts.h"
+#include "core/text/dialog_buttons.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -39,8 +40,8 @@ val experimentTexts() {
              {"seedPlaceholder", words::seedPlaceholder},
              {"seedHint", words::seedHint},
              {"startButton", words::startButton},
-             {"closeButton", words::closeButton},
-             {"cancelButton", words::cancelButton},
+             {"closeButton", closeButtonCaption},
+             {"cancelButton", cancelButtonCaption},
              {"modelGroup", words::modelGroup},
              {"mainWindowModel", words::mainWindowModel},
              {"mainWindowModelText", words::mainWindowModelText},

@@ -102,7 +102,7 @@ val mainWindowTexts() {
     texts.set("chartStyleDownloadName", text(chartStyleDownloadName));
     texts.set("alleleTableTitle", text(alleleTableTitle));
     texts.set("genotypeTableTitle", text(genotypeTableTitle));
-    texts.set("tableCloseButton", text(tableCloseButton));
+    texts.set("tableCloseButton", text(closeButtonCaption));
     texts.set("fileErrorTitle", text(fileErrorBoxTitle));
     return texts;
 }

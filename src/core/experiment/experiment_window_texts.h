@@ -23,8 +23,6 @@ inline constexpr std::string_view seedHint =
     "Leer: jedes Mal ein neuer Versuch. Eine Zahl: derselbe Versuch auf jedem Rechner, etwa für "
     "die ganze Klasse.";
 inline constexpr std::string_view startButton = "Start";
-inline constexpr std::string_view closeButton = "Schließen";
-inline constexpr std::string_view cancelButton = "Abbrechen";
 
 inline constexpr std::string_view modelGroup = "Modell";
 inline constexpr std::string_view mainWindowModel = "Modell des Hauptfensters";

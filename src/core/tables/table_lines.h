@@ -8,10 +8,9 @@
 
 namespace zygora {
 
-// The table windows' titles and their one button.
+// The table windows' titles.
 inline constexpr std::string_view alleleTableTitle = "Allelfrequenzen";
 inline constexpr std::string_view genotypeTableTitle = "Genotypenfrequenzen";
-inline constexpr std::string_view tableCloseButton = "Schließen";
 
 inline constexpr std::string_view alleleTableHeading = "  Gen.         p             q    ";
 

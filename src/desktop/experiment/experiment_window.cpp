@@ -4,6 +4,7 @@
 #include "core/experiment/experiment_export.h"
 #include "core/experiment/experiment_window_texts.h"
 #include "core/export/chart_caption.h"
+#include "core/text/dialog_buttons.h"
 #include "desktop/canvas/qt_canvas.h"
 #include "desktop/experiment/experiment_task.h"
 #include "desktop/experiment/fitted_picture.h"
@@ -214,14 +215,14 @@ QLayout *ExperimentWindow::createSettings() {
         new QPushButton(confirmPicture(), qText(experiment_window::startButton), experiment);
     StartButton->setObjectName("StartButton");
     StartButton->setDefault(true);
-    CloseButton = addButton("CloseButton", qText(experiment_window::closeButton), experiment);
+    CloseButton = addButton("CloseButton", qText(closeButtonCaption), experiment);
     CloseButton->setIcon(cancelPicture());
     grid->addWidget(StartButton, 4, 0);
     grid->addWidget(CloseButton, 4, 1);
     Progress = new QProgressBar(experiment);
     Progress->setObjectName("Progress");
     Progress->setValue(0);
-    CancelButton = addButton("CancelButton", qText(experiment_window::cancelButton), experiment);
+    CancelButton = addButton("CancelButton", qText(cancelButtonCaption), experiment);
     grid->addWidget(Progress, 5, 0);
     grid->addWidget(CancelButton, 5, 1);
 

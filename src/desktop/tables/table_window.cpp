@@ -1,6 +1,7 @@
 #include "desktop/tables/table_window.h"
 
 #include "core/tables/table_lines.h"
+#include "core/text/dialog_buttons.h"
 #include "desktop/widgets/accessible_description.h"
 #include "desktop/widgets/context_menu_keys.h"
 #include "desktop/widgets/qt_text.h"
@@ -13,7 +14,7 @@
 
 TableWindow::TableWindow(QWidget *parent)
     : QDialog(parent, Qt::Tool), Label1(new QLabel(this)), ListBox1(new QListWidget(this)),
-      Button1(new QPushButton(qText(zygora::tableCloseButton), this)) {
+      Button1(new QPushButton(qText(zygora::closeButtonCaption), this)) {
     Label1->setObjectName("Label1");
     ListBox1->setObjectName("ListBox1");
     ListBox1->setUniformItemSizes(true);
