@@ -203,7 +203,11 @@ for (const [width, height, zoom] of projectors) {
         });
         const picture = layout.parts[1];
         assert.ok(picture.height >= 200, `${where}: the picture is only ${picture.height} px high`);
-        // The widest dialog fits as well.
+        // The tallest dialog scrolls to its buttons, and the widest fits the window's width.
+        await page.keyboard.press("F10");
+        const startValues = page.getByRole("dialog", { name: core.startValueDialogTexts().title });
+        await startValues.getByRole("button", { name: core.startValueDialogTexts().confirm }).click();
+        await startValues.waitFor({ state: "hidden" });
         await page.getByRole("button", { name: core.experimentTexts().openCaption }).click();
         const dialog = page.locator("dialog[open]");
         const fits = await dialog.evaluate((element) => {
