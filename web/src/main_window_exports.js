@@ -3,11 +3,10 @@
 // The bytes and texts are the core's; the browser only names its language and draws the PNG.
 import { browserDecimalSign, offerDownload } from "./files.js";
 
-// The PNG holds this many of its pixels for each of the picture's, for print and projectors.
-const pngScale = 2;
-
-// The SVG document drawn into a canvas `pngScale` times its size, as PNG bytes.
+// The SVG document as PNG bytes, at the screen's resolution and at least twice the picture's
+// pixels each way, for print and projectors.
 async function svgAsPng(svgText) {
+    const pngScale = Math.max(2, Math.ceil(window.devicePixelRatio));
     const image = new Image();
     image.src = URL.createObjectURL(new Blob([svgText], { type: "image/svg+xml" }));
     try {

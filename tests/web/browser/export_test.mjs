@@ -1,6 +1,6 @@
 // The picture's and the tables' menus in the page at both iPad sizes, by touch and keys: after a
 // run without drift, the chart as SVG byte for byte the core's, with the run without drift over
-// it when ticked, as a PNG of twice its pixels, on paper with its caption and without the menus;
+// it when ticked, as a PNG at the screen's resolution and at least twice its pixels, on paper with its caption and without the menus;
 // the tables as CSV files and clipboard text byte for byte the core's in the browser's language;
 // Esc closes a menu and nothing more; axe-core finds no violation with a menu open.
 // Usage: node export_test.mjs build-web/zygora.html build-web/zygora_core.js
@@ -38,11 +38,12 @@ function pngSize(bytes) {
 
 const svgSize = (svg) => ["width", "height"].map((name) => Number(svg.match(new RegExp(` ${name}="(\\d+)"`))[1]));
 
-// Each size in a language of its own, for both decimal signs.
-const sessions = [[ipadViewports[0], "de-DE", ","], [ipadViewports[1], "en-US", "."]];
-for (const [viewport, locale, decimalSign] of sessions) {
+// Each size in a language of its own, for both decimal signs; the second on a screen of three
+// device pixels to the CSS pixel, whose PNG has three pixels for each of the picture's.
+const sessions = [[ipadViewports[0], "de-DE", ",", 1], [ipadViewports[1], "en-US", ".", 3]];
+for (const [viewport, locale, decimalSign, deviceScaleFactor] of sessions) {
     await withPage(viewport, async ({ page }) => {
-        console.log(`At ${viewport.width} x ${viewport.height} in ${locale}`);
+        console.log(`At ${viewport.width} x ${viewport.height} in ${locale}, ${deviceScaleFactor} device pixels to a CSS pixel`);
         // Before a run: the menu opens by touch, offers nothing to save, and Esc closes it alone.
         await pictureMenuButton(page).tap();
         for (const name of ["SaveChartPng", "SaveChartSvg", "PrintChart"])
@@ -71,10 +72,11 @@ for (const [viewport, locale, decimalSign] of sessions) {
         assert.deepEqual(svgKeyed.bytes, utf8(coreSvg({ driftFreeShown: true })));
         assert.notDeepEqual(svgKeyed.bytes, svg.bytes);
 
-        // The PNG: twice the picture's pixels each way.
+        // The PNG: the screen's pixels, at least twice the picture's each way for print.
         const png = await download(page, () => chooseFromPictureMenu(page, "SaveChartPng"));
         assert.equal(png.name, `${texts.chartFileFallback}.png`);
-        assert.deepEqual(pngSize(png.bytes), svgSize(coreSvg()).map((length) => 2 * length));
+        assert.deepEqual(pngSize(png.bytes),
+                         svgSize(coreSvg()).map((length) => Math.max(2, deviceScaleFactor) * length));
 
         // Printing: the command asks the browser to print; on paper the chart and its caption
         // show, the menus and buttons do not.
@@ -127,6 +129,6 @@ for (const [viewport, locale, decimalSign] of sessions) {
             await page.keyboard.press("Escape");
             await dialog.waitFor({ state: "detached" });
         }
-    }, { locale });
+    }, { locale, deviceScaleFactor });
 }
 console.log("The picture's and the tables' menus give the core's files at both iPad sizes, with no violation.");
