@@ -1,7 +1,8 @@
 // The picture's and the tables' menus in the page at both iPad sizes, by touch and keys: after a
 // run without drift, the chart as SVG byte for byte the core's, with the run without drift over
-// it when ticked, as a PNG at the screen's resolution and at least twice its pixels, on paper with its caption and without the menus;
-// the tables as CSV files and clipboard text byte for byte the core's in the browser's language;
+// it when ticked, as a PNG at the screen's resolution and at least twice its pixels, on paper
+// with its caption and without the menus; the tables as CSV files and clipboard text byte for
+// byte the core's in the browser's language;
 // Esc closes a menu and nothing more; axe-core finds no violation with a menu open.
 // Usage: node export_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
@@ -43,7 +44,8 @@ const svgSize = (svg) => ["width", "height"].map((name) => Number(svg.match(new 
 const sessions = [[ipadViewports[0], "de-DE", ",", 1], [ipadViewports[1], "en-US", ".", 3]];
 for (const [viewport, locale, decimalSign, deviceScaleFactor] of sessions) {
     await withPage(viewport, async ({ page }) => {
-        console.log(`At ${viewport.width} x ${viewport.height} in ${locale}, ${deviceScaleFactor} device pixels to a CSS pixel`);
+        console.log(`At ${viewport.width} x ${viewport.height} in ${locale}, ` +
+                    `${deviceScaleFactor} device pixels to a CSS pixel`);
         // Before a run: the menu opens by touch, offers nothing to save, and Esc closes it alone.
         await pictureMenuButton(page).tap();
         for (const name of ["SaveChartPng", "SaveChartSvg", "PrintChart"])
