@@ -1,9 +1,9 @@
 // What the desktop program itself writes, for the comparison with the browser edition's downloads
 // (browser/desktop_output_test.mjs). It drives the real main window offscreen as a user does: the
-// start-value dialog with the drift box unticked, the picture's menu, the tables' menus and the
-// Versuchsreihe's window, each saving through its own save dialog.
-//   desktop_output <folder> <9 bar positions> <populations> <generations> <Wright-Fisher>
-//                  <seed> <migration> <bottleneck from> <to> <size, 0 for none>
+// "Erbgang" menu, the start-value dialog with the drift box unticked, the picture's menu, the
+// tables' menus and the Versuchsreihe's window, each saving through its own save dialog.
+//   desktop_output <folder> <intermediate> <9 bar positions> <populations> <generations>
+//                  <Wright-Fisher> <seed> <migration> <bottleneck from> <to> <size, 0 for none>
 // The bar positions stand in the start-value dialog's order, top to bottom. Written into <folder>:
 // allele_chart.png and genotype_chart.png, and for each of the locales de-DE and en-US
 // allele_<locale>.csv, genotype_<locale>.csv and experiment_<locale>.csv.
@@ -143,18 +143,27 @@ void saveExperiment(QWidget &picture, const ExperimentForm &form, const QDir &fo
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    if (argc != 19)
-        fail("usage: desktop_output <folder> <9 bar positions> <populations> <generations> "
-             "<Wright-Fisher> <seed> <migration> <bottleneck from> <to> <size, 0 for none>");
+    if (argc != 20)
+        fail("usage: desktop_output <folder> <intermediate> <9 bar positions> <populations> "
+             "<generations> <Wright-Fisher> <seed> <migration> <bottleneck from> <to> "
+             "<size, 0 for none>");
     QTranslator translator;
     installGermanQtTranslation(translator);
-    const QDir folder(argv[1]);
+    char **argument = argv + 1;
+    const QDir folder(*argument++);
+    const bool intermediate = std::stoi(*argument++) != 0;
     std::array<int, 9> positions{};
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        positions[i] = std::stoi(argv[2 + i]);
-    const ExperimentForm experiment{
-        std::stoi(argv[11]), std::stoi(argv[12]), std::stoi(argv[13]) != 0, argv[14],
-        std::stod(argv[15]), std::stoi(argv[16]), std::stoi(argv[17]),      std::stoi(argv[18])};
+    for (int &position : positions)
+        position = std::stoi(*argument++);
+    ExperimentForm experiment{};
+    experiment.populations = std::stoi(*argument++);
+    experiment.generations = std::stoi(*argument++);
+    experiment.wrightFisher = std::stoi(*argument++) != 0;
+    experiment.seed = *argument++;
+    experiment.migration = std::stod(*argument++);
+    experiment.bottleneckFrom = std::stoi(*argument++);
+    experiment.bottleneckTo = std::stoi(*argument++);
+    experiment.bottleneckSize = std::stoi(*argument++);
 
     ShownMainWindow window;
     if (!window.open())
@@ -162,6 +171,8 @@ int main(int argc, char *argv[]) {
     TForm1 &form = *window.form;
     if (form.frameGeometry().size() != pageWindow)
         fail("the main window did not open at the size the page draws its picture for");
+    if (intermediate)
+        window.ui->Intermedir1->trigger();
     enterRunWithoutDrift(form, positions);
     saveChart(*window.ui->Image1, folder.filePath("allele_chart.png"));
     window.ui->GrafikGenotypfrequenzen2->trigger();

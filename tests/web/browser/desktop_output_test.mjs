@@ -1,6 +1,7 @@
 // The page's downloads against the files the desktop program writes itself for the same run:
 // desktop_output drives the real desktop main window offscreen, and the page gets the same start
-// values through F10's dialog with drift off, so that both runs are determined. The tables' CSV
+// mode through the "Erbgang" menu and the same start values through F10's dialog with drift off,
+// so that both runs are determined. The tables' CSV
 // (German page with its decimal comma, English with its point) and the Versuchsreihe's CSV for
 // the same seed must be the desktop's byte for byte; the allele and genotype charts' PNG must
 // show the desktop's curves at the same places.
@@ -14,8 +15,6 @@ import path from "node:path";
 import { choose, core, download, ipadViewports, withPage } from "./page_session.mjs";
 
 const desktopOutput = process.argv[4];
-const mode = core.InheritanceMode.DominantRecessive;
-const rows = core.startValueBarRows(mode);
 const startTexts = core.startValueDialogTexts();
 const windowTexts = core.mainWindowTexts();
 const exportTexts = core.exportTexts();
@@ -40,26 +39,27 @@ const curveColors = { allele: [style.colorA, style.colorB],
 // renderers may round a stroke's position to either side.
 const matchThreshold = 0.985;
 
-// Each case: the bars of the start-value dialog in its order (population, p, generations,
-// mutation A->a and a->A in steps, fitness AA, Aa, aa, selection from), and the Versuchsreihe.
+// Each case: the mode, the bars of the start-value dialog in its order (population, p,
+// generations, mutation A->a and a->A in steps, fitness AA, Aa, aa, selection from), and the
+// Versuchsreihe.
 const cases = [
-    { viewport: ipadViewports[0], locale: "de-DE",
+    { viewport: ipadViewports[0], locale: "de-DE", intermediate: false,
       bars: [337, 23, 90, 4, 2, 95, 100, 70, 12],
       experiment: { populationCount: 25, generations: 90, wrightFisher: true, seed: "31415926",
                     migration: 0.015, bottleneck: { from: 10, to: 30, size: 15 } } },
-    { viewport: ipadViewports[1], locale: "en-US",
+    { viewport: ipadViewports[1], locale: "en-US", intermediate: true,
       bars: [30000, 99, 200, 0, 100, 0, 50, 100, 199],
       experiment: { populationCount: 20, generations: 60, wrightFisher: false,
                     seed: "4294967296", migration: 0, bottleneck: null } },
 ];
 
 // The desktop's files for a case, by name.
-function desktopFiles({ bars, experiment }) {
+function desktopFiles({ intermediate, bars, experiment }) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "zygora-desktop-"));
     try {
         const { bottleneck } = experiment;
         execFileSync(desktopOutput, [
-            folder, ...bars, experiment.populationCount, experiment.generations,
+            folder, intermediate ? 1 : 0, ...bars, experiment.populationCount, experiment.generations,
             experiment.wrightFisher ? 1 : 0, experiment.seed, experiment.migration,
             bottleneck?.from ?? 0, bottleneck?.to ?? 0, bottleneck?.size ?? 0].map(String),
             { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: "pipe" });
@@ -70,7 +70,11 @@ function desktopFiles({ bars, experiment }) {
     }
 }
 
-async function enterRunWithoutDrift(page, bars) {
+async function enterRunWithoutDrift(page, intermediate, bars) {
+    const mode = core.InheritanceMode[intermediate ? "Intermediate" : "DominantRecessive"];
+    if (intermediate)
+        await choose(page, entryWords.Erbgang1, entryWords.Intermedir1, "menuitemcheckbox");
+    const rows = core.startValueBarRows(mode);
     await page.keyboard.press("F10");
     const dialog = page.getByRole("dialog", { name: startTexts.title });
     await dialog.getByRole("checkbox", { name: startTexts.driftSwitch }).setChecked(false);
@@ -217,11 +221,12 @@ async function compareExperiment(page, files, locale, form) {
     await dialog.waitFor({ state: "hidden" });
 }
 
-for (const { viewport, locale, bars, experiment } of cases) {
-    const files = desktopFiles({ bars, experiment });
+for (const { viewport, locale, intermediate, bars, experiment } of cases) {
+    const files = desktopFiles({ intermediate, bars, experiment });
     await withPage(viewport, async ({ page }) => {
-        console.log(`At ${viewport.width} x ${viewport.height} in ${locale}, bars ${bars.join(" ")}`);
-        await enterRunWithoutDrift(page, bars);
+        console.log(`At ${viewport.width} x ${viewport.height} in ${locale}, ` +
+                    `${intermediate ? "intermediate" : "dominant-recessive"}, bars ${bars.join(" ")}`);
+        await enterRunWithoutDrift(page, intermediate, bars);
         await compareCharts(page, files);
         await compareTables(page, files, locale);
         await compareExperiment(page, files, locale, experiment);
