@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -51,16 +52,21 @@ struct ExperimentForm {
     int bottleneckFrom, bottleneckTo, bottleneckSize;
 };
 
+// Runs `command`, which opens a save dialog, and types `path` into that dialog.
+void saveThrough(const QString &command, const QString &path, const std::function<void()> &run) {
+    QFile::remove(path);
+    answerNextModal([path](QWidget *dialog) { typeFileName(dialog, path); });
+    run();
+    if (!QFileInfo::exists(path))
+        fail(command + " wrote no file");
+}
+
 // Chooses the entry of an open context menu and types `path` into the save dialog it opens.
 void saveFromMenu(QMenu *menu, const QString &entry, const QString &path) {
     if (!menu)
         fail("no menu opened for " + entry);
-    QFile::remove(path);
-    answerNextModal([path](QWidget *dialog) { typeFileName(dialog, path); });
-    entryOf(menu, entry)->trigger();
+    saveThrough(entry, path, [menu, &entry] { entryOf(menu, entry)->trigger(); });
     menu->close();
-    if (!QFileInfo::exists(path))
-        fail(entry + " wrote no file");
 }
 
 void enterRunWithoutDrift(TForm1 &form, const std::array<int, 9> &positions) {
@@ -123,12 +129,8 @@ void saveExperiment(QWidget &picture, const ExperimentForm &form, const QDir &fo
             fail("the Versuchsreihe gave no result");
         for (const auto &[locale, name] : locales) {
             QLocale::setDefault(locale);
-            const QString path = folder.filePath("experiment_" + name + ".csv");
-            QFile::remove(path);
-            answerNextModal([path](QWidget *dialog) { typeFileName(dialog, path); });
-            csv->click();
-            if (!QFileInfo::exists(path))
-                fail("the Versuchsreihe wrote no CSV");
+            saveThrough("CsvButton", folder.filePath("experiment_" + name + ".csv"),
+                        [csv] { csv->click(); });
         }
         child<QPushButton>(window, "CloseButton")->click();
     });
