@@ -1,10 +1,9 @@
 // The page's downloads against the files the desktop program writes itself for the same run:
 // desktop_output drives the real desktop main window offscreen, and the page gets the same start
 // mode through the "Erbgang" menu and the same start values through F10's dialog with drift off,
-// so that both runs are determined. The tables' CSV
-// (German page with its decimal comma, English with its point) and the Versuchsreihe's CSV for
-// the same seed must be the desktop's byte for byte; the allele and genotype charts' PNG must
-// show the desktop's curves at the same places.
+// so that both runs are determined. The tables' CSV (German page with its decimal comma, English
+// with its point) and the Versuchsreihe's CSV for the same seed must be the desktop's byte for
+// byte; the allele and genotype charts' PNG must show the desktop's curves at the same places.
 // Usage: node desktop_output_test.mjs build-web/zygora.html build-web/zygora_core.js
 //             build/tests/web/desktop_output
 import assert from "node:assert/strict";
