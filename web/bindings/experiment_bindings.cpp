@@ -30,7 +30,6 @@ val experimentTexts() {
     for (const auto &[name, text] :
          std::initializer_list<std::pair<const char *, std::string_view>>{
              {"title", words::title},
-             {"openCaption", words::openCaption},
              {"summaryCaption", words::summaryCaption},
              {"experimentGroup", words::experimentGroup},
              {"populationCountLabel", words::populationCountLabel},

@@ -2,6 +2,7 @@
 // offered under, the chart's caption on paper and the tables as spreadsheet text.
 #include "web_services.h"
 
+#include "core/experiment/experiment_window_texts.h"
 #include "core/export/chart_caption.h"
 #include "core/export/export_texts.h"
 
@@ -33,13 +34,15 @@ val entryList(std::initializer_list<val> entries) {
 }
 
 // The desktop's picture menu as far as a browser does it: it copies no picture to the clipboard,
-// writes no PDF and has its own print preview.
+// writes no PDF and has its own print preview. Last the window of many populations.
 val pictureMenuEntries() {
     return entryList({menuEntry("SaveChartPng", "item", savePngChartEntry),
                       menuEntry("SaveChartSvg", "item", saveSvgChartEntry),
                       menuEntry("", "separator"), menuEntry("PrintChart", "item", printChartEntry),
                       menuEntry("", "separator"),
-                      menuEntry("DriftFreeRun", "checkItem", driftFreeRunEntry)});
+                      menuEntry("DriftFreeRun", "checkItem", driftFreeRunEntry),
+                      menuEntry("", "separator"),
+                      menuEntry("Versuchsreihe1", "item", experiment_window::openCaption)});
 }
 
 val tableMenuEntries() {

@@ -213,6 +213,8 @@ export function createMainWindow(core, ui, dialogs) {
         SaveChartSvg: exports.SaveChartSvg,
         PrintChart: exports.PrintChart,
         DriftFreeRun,
+        // The Versuchsreihe on the present start values, mode and chart style.
+        Versuchsreihe1: () => dialogs.experiment().open(state.values, state.mode, state.style),
     };
 
     // The keys of the main window, each tested in this order; any other key does nothing.
@@ -257,9 +259,6 @@ export function createMainWindow(core, ui, dialogs) {
     }
 
     FormCreate();
-    // The Versuchsreihe on the present start values, mode and chart style.
-    const openExperiment = () => dialogs.experiment().open(state.values, state.mode, state.style);
 
-    return { run: (name) => commands[name](), FormKeyDown, Eingabe1Click, openDroppedFile,
-             openExperiment };
+    return { run: (name) => commands[name](), FormKeyDown, Eingabe1Click, openDroppedFile };
 }

@@ -1,4 +1,4 @@
-// The Versuchsreihe in the page at both iPad sizes, opened by its button: its fields as the core
+// The Versuchsreihe in the page at both iPad sizes, opened from the picture's menu: its fields as the core
 // has them, a long run that shows its progress and stops on Abbrechen, leaving no result and the
 // progress as before; a seeded run whose texts, chart and CSV download are the core's for the
 // same settings and seed, computed here in Node; settings the core cannot run bring its warning;
@@ -18,8 +18,13 @@ const progressBar = (page) => experimentDialog(page).getByRole("progressbar");
 const progressOf = (page) => progressBar(page).evaluate((bar) => [bar.value, bar.max]);
 const heading = (page) => experimentDialog(page).getByRole("status");
 
+// The picture's "…" menu opens the Versuchsreihe, before any run as after one.
 async function openExperiment(page) {
-    await page.getByRole("button", { name: texts.openCaption, exact: true }).tap();
+    const menuName = core.exportTexts().pictureMenuButton;
+    const entry = core.pictureMenuEntries().find((item) => item.name === "Versuchsreihe1");
+    await page.getByRole("button", { name: menuName }).tap();
+    await page.getByRole("menu", { name: menuName })
+        .getByRole("menuitem", { name: entry.words, exact: true }).tap();
     await experimentDialog(page).waitFor();
 }
 
