@@ -13,7 +13,7 @@
 //   native_reference experiment <10 start values> <mode> <13 style values> <populations>
 //                        <generations> <Wright-Fisher> <seed> <migration> <bottleneck from> <to>
 //                        <size, 0 for none> <decimal sign>
-//                        the Versuchsreihe's texts, pictures and CSV bytes
+//                        the Versuchsreihe's texts, pictures, CSV bytes and clipboard text
 #include "appearance_services.h"
 #include "dialog_texts.h"
 #include "experiment_services.h"
@@ -345,7 +345,7 @@ int printExperiment(Arguments arguments) {
               << ",\"chartSvg\":" << jsonString(report.chartSvg)
               << ",\"histogramSvg\":" << jsonString(report.histogramSvg) << ",\"csv\":"
               << jsonBytes(std::vector<std::uint8_t>(report.csv.begin(), report.csv.end()))
-              << "}\n";
+              << ",\"clipboardText\":" << jsonString(report.clipboardText) << "}\n";
     return 0;
 }
 

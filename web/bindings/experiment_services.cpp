@@ -37,6 +37,7 @@ ExperimentReport experimentReport(const ExperimentSettings &settings, Inheritanc
                   drawFinalFrequencyHistogram(canvas, result, style, width, height);
               }),
         experimentTables(result, mode, csvFormat(decimalSign)),
+        experimentTables(result, mode, clipboardFormat(decimalSign)),
     };
 }
 

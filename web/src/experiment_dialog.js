@@ -1,6 +1,7 @@
 // The dialog "Versuchsreihe": many populations from the main window's start values at once,
-// beside what theory expects. Its words, ranges, pictures, figures and CSV file all come from the
-// core; the run goes on in a worker with a progress bar and can be cancelled.
+// beside what theory expects. Its words, ranges, pictures, figures, numbers for the clipboard and
+// CSV file all come from the core; the run goes on in a worker with a progress bar and can be
+// cancelled.
 
 import { addButton, createDialog, runDialog } from "./dialog_frame.js";
 import { browserDecimalSign, offerDownload } from "./files.js";
@@ -140,7 +141,12 @@ export function createExperimentDialog(core) {
     histogram.setAttribute("role", "img");
     histogram.setAttribute("aria-label", texts.histogramName);
     figureColumn.append(histogram);
-    const csvButton = plainButton(figureColumn, texts.csvButton);
+    const exportRow = document.createElement("div");
+    exportRow.className = "experiment-exports";
+    figureColumn.append(exportRow);
+    const copyButton = plainButton(exportRow, texts.copyButton);
+    copyButton.title = texts.copyHint;
+    const csvButton = plainButton(exportRow, texts.csvButton);
     csvButton.title = texts.csvHint;
     results.append(chartColumn, figureColumn);
 
@@ -149,7 +155,7 @@ export function createExperimentDialog(core) {
     let style = null;
     let limits = null;
     let cancelRun = null;
-    let shownCsv = null;
+    let shown = null; // the report of the result shown
 
     const describe = (figure, description) => {
         if (description)
@@ -200,7 +206,8 @@ export function createExperimentDialog(core) {
             control.disabled = running;
         showModelLimits();
         cancelButton.disabled = !running;
-        csvButton.disabled = running || shownCsv === null;
+        for (const button of [copyButton, csvButton])
+            button.disabled = running || shown === null;
         (running ? cancelButton : startButton).focus();
     }
 
@@ -244,7 +251,7 @@ export function createExperimentDialog(core) {
         heading.textContent = report.heading;
         showFigures(report.figures);
         theoryNote.textContent = report.theoryNote;
-        shownCsv = report.csv;
+        shown = report;
         setRunning(false);
     }
 
@@ -270,7 +277,8 @@ export function createExperimentDialog(core) {
 
     startButton.addEventListener("click", start);
     cancelButton.addEventListener("click", () => cancel());
-    csvButton.addEventListener("click", () => offerDownload(shownCsv, texts.csvFileName));
+    copyButton.addEventListener("click", () => navigator.clipboard.writeText(shown.clipboardText));
+    csvButton.addEventListener("click", () => offerDownload(shown.csv, texts.csvFileName));
     mainWindowModel.addEventListener("change", showModelLimits);
     wrightFisherModel.addEventListener("change", showModelLimits);
     bottleneckOn.addEventListener("change", showModelLimits);
@@ -303,7 +311,7 @@ export function createExperimentDialog(core) {
                                             value: limits.bottleneckSize });
             progress.max = 1;
             progress.value = 0;
-            shownCsv = null;
+            shown = null;
             chart.innerHTML = core.emptyExperimentChartSvg(style);
             histogram.innerHTML = core.emptyExperimentHistogramSvg(style);
             describe(chart, null);

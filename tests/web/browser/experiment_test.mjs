@@ -1,7 +1,8 @@
-// The Versuchsreihe in the page at both iPad sizes, opened from the picture's menu: its fields as the core
-// has them, a long run that shows its progress and stops on Abbrechen, leaving no result and the
-// progress as before; a seeded run whose texts, chart and CSV download are the core's for the
-// same settings and seed, computed here in Node; settings the core cannot run bring its warning;
+// The Versuchsreihe in the page at both iPad sizes with touch, opened from the picture's menu:
+// its fields as the core has them, nothing to copy or save before a result; a long run that
+// shows its progress and stops on Abbrechen, leaving no result and the progress as before; a
+// seeded run whose texts, chart, CSV download and clipboard text are the core's for the same
+// settings and seed, computed here in Node; settings the core cannot run bring its warning;
 // axe-core finds no violation in the open dialog, before and after a result.
 // Usage: node experiment_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
@@ -59,7 +60,8 @@ async function opensWithTheCoresFields(page) {
     assert.ok(await field(page, texts.bottleneckToLabel).isDisabled(),
               "the bottleneck's fields wait for its check box");
     assert.equal(await heading(page).textContent(), texts.noResultHeading);
-    assert.ok(await button(page, texts.csvButton).isDisabled(), "no CSV before a result");
+    for (const name of [texts.copyButton, texts.csvButton])
+        assert.ok(await button(page, name).isDisabled(), `no ${name} before a result`);
     assert.deepEqual(await accessibilityViolations(page), []);
 }
 
@@ -68,7 +70,8 @@ async function cancelStopsALongRun(page) {
                       [texts.generationsLabel, limits.wrightFisherGenerations]]);
     const before = await progressOf(page);
     await button(page, texts.startButton).tap();
-    assert.ok(await button(page, texts.startButton).isDisabled());
+    for (const name of [texts.startButton, texts.copyButton])
+        assert.ok(await button(page, name).isDisabled(), `${name} waits for the run`);
     await page.waitForFunction(() => document.querySelector(".experiment-dialog progress").value > 0);
     // The populations themselves take a tenth of a second; the expectation and the pictures of
     // a thousand curves take about a second more, in which Abbrechen comes.
@@ -124,11 +127,15 @@ async function seededRunIsTheCores(page) {
     const file = await download(page, () => button(page, texts.csvButton).tap());
     assert.equal(file.name, texts.csvFileName);
     assert.deepEqual(file.bytes, expected.csv);
+    await button(page, texts.copyButton).tap();
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected.clipboardText);
+    assert.equal(await button(page, texts.copyButton).getAttribute("title"), texts.copyHint);
     assert.deepEqual(await accessibilityViolations(page), []);
 }
 
 for (const viewport of ipadViewports)
     await withPage(viewport, async ({ page }) => {
+        await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
         await opensWithTheCoresFields(page);
         await cancelStopsALongRun(page);
         await refusesWhatTheCoreCannotRun(page);
@@ -136,4 +143,4 @@ for (const viewport of ipadViewports)
         await button(page, texts.closeButton).tap();
         await experimentDialog(page).waitFor({ state: "hidden" });
     });
-console.log("experiment dialog: fields, progress, cancel, seeded result and CSV as the core's");
+console.log("experiment dialog: fields, progress, cancel, seeded result, CSV and clipboard as the core's");
