@@ -13,7 +13,8 @@
 //   native_reference experiment <10 start values> <mode> <13 style values> <populations>
 //                        <generations> <Wright-Fisher> <seed> <migration> <bottleneck from> <to>
 //                        <size, 0 for none> <decimal sign>
-//                        the Versuchsreihe's texts, pictures, CSV bytes and clipboard text
+//                        the Versuchsreihe's texts, pictures, caption, CSV bytes and clipboard
+//                        text
 #include "appearance_services.h"
 #include "dialog_texts.h"
 #include "experiment_services.h"
@@ -343,7 +344,8 @@ int printExperiment(Arguments arguments) {
               << ",\"chartDescription\":" << jsonString(report.chartDescription)
               << ",\"histogramDescription\":" << jsonString(report.histogramDescription)
               << ",\"chartSvg\":" << jsonString(report.chartSvg)
-              << ",\"histogramSvg\":" << jsonString(report.histogramSvg) << ",\"csv\":"
+              << ",\"histogramSvg\":" << jsonString(report.histogramSvg)
+              << ",\"chartCaption\":" << jsonString(report.chartCaption) << ",\"csv\":"
               << jsonBytes(std::vector<std::uint8_t>(report.csv.begin(), report.csv.end()))
               << ",\"clipboardText\":" << jsonString(report.clipboardText) << "}\n";
     return 0;

@@ -60,9 +60,11 @@ val experimentTexts() {
              {"copyHint", words::copyHint},
              {"csvButton", words::csvButton},
              {"csvHint", words::csvHint},
+             {"chartButton", words::chartButton},
+             {"chartHint", words::chartHint},
+             {"suggestedFile", words::suggestedFile},
              {"notRunnable", words::notRunnable}})
         setText(texts, name, text);
-    texts.set("csvFileName", std::string(words::suggestedFile) + ".csv");
     return texts;
 }
 
@@ -127,8 +129,8 @@ bool isRunnableForm(const StartValues &values, const val &form) {
 }
 
 // Runs the experiment in the calling thread, calling `progress(finished, total)` as populations
-// finish, and returns what the window shows of the result and its numbers as CSV file and
-// clipboard text for a spreadsheet that writes numbers with `decimalSign`.
+// finish, and returns what the window shows of the result, the chart's caption on paper, and its
+// numbers as CSV file and clipboard text for a spreadsheet that writes numbers with `decimalSign`.
 val runExperimentReport(const StartValues &values, InheritanceMode mode, const ChartStyle &style,
                         const val &form, const std::string &decimalSign, const val &progress) {
     ExperimentControl control;
@@ -151,6 +153,7 @@ val runExperimentReport(const StartValues &values, InheritanceMode mode, const C
     report.set("histogramDescription", shown.histogramDescription);
     report.set("chartSvg", shown.chartSvg);
     report.set("histogramSvg", shown.histogramSvg);
+    report.set("chartCaption", shown.chartCaption);
     report.set("csv", val::global("Uint8Array")
                           .new_(emscripten::typed_memory_view(shown.csv.size(), shown.csv.data())));
     report.set("clipboardText", shown.clipboardText);

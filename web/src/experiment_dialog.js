@@ -1,11 +1,13 @@
 // The dialog "Versuchsreihe": many populations from the main window's start values at once,
 // beside what theory expects. Its words, ranges, pictures, figures, numbers for the clipboard and
 // CSV file all come from the core; the run goes on in a worker with a progress bar and can be
-// cancelled.
+// cancelled. The chart leaves the dialog as PNG, SVG or on paper with its caption.
 
 import { addButton, createDialog, runDialog } from "./dialog_frame.js";
 import { browserDecimalSign, offerDownload } from "./files.js";
 import { showMessageBox } from "./message_box.js";
+import { createPopupMenu } from "./popup_menu.js";
+import { svgAsPng } from "./main_window_exports.js";
 import { startExperimentWorker } from "./experiment_worker.js";
 
 let experimentFieldCount = 0;
@@ -128,6 +130,8 @@ export function createExperimentDialog(core) {
     chart.className = "experiment-chart";
     chart.setAttribute("role", "img");
     chart.setAttribute("aria-label", texts.chartName);
+    // Shown on paper only, beneath the chart.
+    const chartCaption = textLine(chartColumn, "p", "", "experiment-chart-caption");
     const theoryNote = textLine(chartColumn, "p", "");
     chartColumn.prepend(chart);
     const figureColumn = document.createElement("div");
@@ -148,6 +152,10 @@ export function createExperimentDialog(core) {
     copyButton.title = texts.copyHint;
     const csvButton = plainButton(exportRow, texts.csvButton);
     csvButton.title = texts.csvHint;
+    const chartEntries = core.chartMenuEntries();
+    const chartMenu = createPopupMenu(exportRow, texts.chartButton, chartEntries,
+                                      (name) => chartCommands[name](), { showName: true });
+    chartMenu.button.title = texts.chartHint;
     results.append(chartColumn, figureColumn);
 
     let values = null;
@@ -156,6 +164,14 @@ export function createExperimentDialog(core) {
     let limits = null;
     let cancelRun = null;
     let shown = null; // the report of the result shown
+
+    const fileName = (suffix) => core.exportFileName(texts.suggestedFile, suffix);
+    const chartCommands = {
+        SaveChartPng: async () => offerDownload(await svgAsPng(shown.chartSvg), fileName("png")),
+        SaveChartSvg: () => offerDownload(new TextEncoder().encode(shown.chartSvg),
+                                          fileName("svg")),
+        PrintChart: () => window.print(),
+    };
 
     const describe = (figure, description) => {
         if (description)
@@ -208,6 +224,9 @@ export function createExperimentDialog(core) {
         cancelButton.disabled = !running;
         for (const button of [copyButton, csvButton])
             button.disabled = running || shown === null;
+        chartMenu.button.disabled = running;
+        for (const entry of chartEntries.filter((item) => item.kind !== "separator"))
+            chartMenu.setEnabled(entry.name, shown !== null);
         (running ? cancelButton : startButton).focus();
     }
 
@@ -251,6 +270,7 @@ export function createExperimentDialog(core) {
         heading.textContent = report.heading;
         showFigures(report.figures);
         theoryNote.textContent = report.theoryNote;
+        chartCaption.textContent = report.chartCaption;
         shown = report;
         setRunning(false);
     }
@@ -278,7 +298,7 @@ export function createExperimentDialog(core) {
     startButton.addEventListener("click", start);
     cancelButton.addEventListener("click", () => cancel());
     copyButton.addEventListener("click", () => navigator.clipboard.writeText(shown.clipboardText));
-    csvButton.addEventListener("click", () => offerDownload(shown.csv, texts.csvFileName));
+    csvButton.addEventListener("click", () => offerDownload(shown.csv, fileName("csv")));
     mainWindowModel.addEventListener("change", showModelLimits);
     wrightFisherModel.addEventListener("change", showModelLimits);
     bottleneckOn.addEventListener("change", showModelLimits);
@@ -319,6 +339,7 @@ export function createExperimentDialog(core) {
             heading.textContent = texts.noResultHeading;
             showFigures([]);
             theoryNote.textContent = "";
+            chartCaption.textContent = "";
             setRunning(false);
             await runDialog(dialog);
         },

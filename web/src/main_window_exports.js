@@ -1,5 +1,6 @@
 // What leaves the page from the picture and the tables: the chart as SVG and PNG downloads, the
 // tables as CSV downloads and on the clipboard, both on paper through the browser's printing.
+// The Versuchsreihe draws its chart's PNG here too.
 // The bytes and texts are the core's; the browser only names its language and draws the PNG.
 import { browserDecimalSign, offerDownload } from "./files.js";
 
@@ -7,7 +8,7 @@ import { browserDecimalSign, offerDownload } from "./files.js";
 const pngScale = 2;
 
 // The SVG document drawn into a canvas `pngScale` times its size, as PNG bytes.
-async function svgAsPng(svgText) {
+export async function svgAsPng(svgText) {
     const image = new Image();
     image.src = URL.createObjectURL(new Blob([svgText], { type: "image/svg+xml" }));
     try {

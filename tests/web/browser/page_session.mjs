@@ -77,3 +77,16 @@ export async function choose(page, menu, entry, role = "menuitem") {
 // The status line's panel texts.
 export const statusTexts = (page) =>
     page.getByRole("status", { name: "Statuszeile" }).getByRole("listitem").allTextContents();
+
+export const utf8 = (text) => new Uint8Array(Buffer.from(text, "utf8"));
+
+// Width and height of a PNG, from its header.
+export function pngSize(bytes) {
+    assert.deepEqual([...bytes.slice(1, 4)], [..."PNG"].map((c) => c.charCodeAt(0)));
+    const header = Buffer.from(bytes.slice(16, 24));
+    return [header.readUInt32BE(0), header.readUInt32BE(4)];
+}
+
+// Width and height of an SVG document, from its root's attributes.
+export const svgSize = (svg) =>
+    ["width", "height"].map((name) => Number(svg.match(new RegExp(` ${name}="(\\d+)"`))[1]));
