@@ -1,11 +1,11 @@
-// The Versuchsreihe in the page at both iPad sizes with touch, opened from the picture's menu:
-// its fields as the core has them, nothing to copy, save or print before a result; a long run
-// that shows its progress and stops on Abbrechen, leaving no result and the progress as before;
-// a seeded run whose texts, chart, CSV download and clipboard text are the core's for the same
-// settings and seed, computed here in Node, whose chart leaves by "Grafik ..." as the core's SVG,
-// as a PNG of twice its pixels and on one printed page with its caption alone; settings the
-// core cannot run bring its warning; axe-core finds no violation in the open dialog, before and
-// after a result and with the chart's menu open.
+// The Versuchsreihe in the page at both iPad sizes with touch, opened from the picture's menu
+// before a run and afresh after one: its fields as the core has them, nothing to copy, save or
+// print before a result; a long run that shows its progress and stops on Abbrechen, leaving no
+// result and the progress as before; a seeded run whose texts, chart, CSV download and clipboard
+// text are the core's for the same settings and seed, computed here in Node, whose chart leaves
+// by "Grafik ..." as the core's SVG, as a PNG of twice its pixels and on one printed page with
+// its caption alone; settings the core cannot run bring its warning; axe-core finds no
+// violation in the open dialog, before and after a result and with the chart's menu open.
 // Usage: node experiment_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
 import { accessibilityViolations, core, download, ipadViewports, pngSize, svgSize, utf8, withPage } from "./page_session.mjs";
@@ -37,7 +37,7 @@ async function printedPages(page) {
     return pdf.match(/\/Type\s*\/Page\b/g).length;
 }
 
-// The picture's "…" menu opens the Versuchsreihe, before any run as after one.
+// The picture's "…" menu opens the Versuchsreihe.
 async function openExperiment(page) {
     const menuName = core.exportTexts().pictureMenuButton;
     const entry = core.pictureMenuEntries().find((item) => item.name === "Versuchsreihe1");
@@ -197,6 +197,22 @@ async function chartLeavesTheDialog(page, expected) {
     assert.ok(await caption.isHidden(), "the caption stands on paper only");
 }
 
+// After a run of the main window the menu's entry opens the dialog afresh on its start values.
+async function opensAfreshAfterARun(page) {
+    const mode = core.InheritanceMode.DominantRecessive;
+    const startValueDialog = page.getByRole("dialog", { name: core.startValueDialogTexts().title });
+    const population = core.startValueBarRows(mode)[core.StartValueBar.Population.value].caption;
+    await page.keyboard.press("F10");
+    await startValueDialog.getByRole("slider", { name: population, exact: true }).press("End");
+    await page.keyboard.press("Enter");
+    await startValueDialog.waitFor({ state: "hidden" });
+    await openExperiment(page);
+    const entered = { ...values, populationSize: limits.largestPopulationSize };
+    const summary = core.experimentStartValueSummary(entered, mode);
+    assert.ok(await experimentDialog(page).getByText(summary, { exact: true }).isVisible(), summary);
+    assert.equal(await heading(page).textContent(), texts.noResultHeading);
+}
+
 for (const viewport of ipadViewports)
     await withPage(viewport, async ({ page }) => {
         await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
@@ -206,5 +222,6 @@ for (const viewport of ipadViewports)
         await seededRunIsTheCores(page);
         await button(page, texts.closeButton).tap();
         await experimentDialog(page).waitFor({ state: "hidden" });
+        await opensAfreshAfterARun(page);
     });
 console.log("experiment dialog: fields, progress, cancel, seeded result, CSV, clipboard and chart as the core's");
