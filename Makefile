@@ -49,9 +49,12 @@ web: deps
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j$(JOBS)
 
-# The browser edition's size, its opening to a drawn run and a new run (F9) in Chromium.
-web-bench: web
-	@node tests/web/browser/bench.mjs $(WEB_DIR)/zygora.html
+# The browser edition's size, its opening to a drawn run and a new run (F9) in Chromium, and
+# its largest Versuchsreihe against the native core's.
+web-bench: web configure
+	@cmake --build $(BUILD_DIR) -j$(JOBS) --target native_reference
+	@node tests/web/browser/bench.mjs $(WEB_DIR)/zygora.html $(WEB_DIR)/zygora_core.js \
+	    $(BUILD_DIR)/tests/web/native_reference
 
 # docs/web-screenshot.png: the browser edition at an iPad's size after a run with the standard
 # start values, taken from the real page in Chromium.

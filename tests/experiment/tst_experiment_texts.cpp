@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -113,6 +114,23 @@ private slots:
         }
         QCOMPARE(QString::fromStdString(experimentHeading(result)),
                  "4 Populationen, Wright-Fisher, 3 Generationen, Startwert des Zufalls 77");
+    }
+
+    // Beneath a printed or saved chart: what was run, then the start values with the
+    // experiment's generations (3), not the main window's (50), and the mode's names.
+    void captionNamesTheExperimentThenItsStartValues() {
+        StartValues values = neutralValues();
+        values.generationCount = 50;
+        const ExperimentResult result = fourPopulations(ExperimentModel::WrightFisher, values);
+        const auto phrases = experimentCaptionPhrases(result, InheritanceMode::Intermediate);
+        QCOMPARE(phrases.front(), experimentHeading(result));
+        const auto has = [&phrases](const std::string &phrase) {
+            return std::find(phrases.begin(), phrases.end(), phrase) != phrases.end();
+        };
+        QVERIFY(has("3 Generationen"));
+        QVERIFY(!has("50 Generationen"));
+        QVERIFY(has("N = 10"));
+        QVERIFY(has("Erbgang: intermediär"));
     }
 
     // Islands of 10 with m = 0.1 and a bottleneck of 5 in generations 2 and 3.

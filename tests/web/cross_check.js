@@ -4,7 +4,8 @@
 // and hostile files, the same start-value dialog: rows, opening positions, value-label texts
 // at every bar position, and the values OK writes back; the same texts, width steps, colours
 // and previews in the chart style dialog, the same texts in the Info dialog, and the same
-// Versuchsreihe from the same seed: texts, chart, histogram and CSV bytes.
+// Versuchsreihe from the same seed: texts, chart, histogram, caption, CSV bytes and clipboard
+// text.
 // Usage: node cross_check.js build-web/zygora_core.js path/to/native_reference
 "use strict";
 

@@ -13,7 +13,11 @@
 //   native_reference experiment <10 start values> <mode> <13 style values> <populations>
 //                        <generations> <Wright-Fisher> <seed> <migration> <bottleneck from> <to>
 //                        <size, 0 for none> <decimal sign>
-//                        the Versuchsreihe's texts, pictures and CSV bytes
+//                        the Versuchsreihe's texts, pictures, caption, CSV bytes and clipboard
+//                        text
+//   native_reference experiment-time <runs> <the arguments of experiment>
+//                        the milliseconds each run of that Versuchsreihe with its report takes
+//                        in one thread, for the benchmark of the browser edition
 #include "appearance_services.h"
 #include "dialog_texts.h"
 #include "experiment_services.h"
@@ -32,6 +36,7 @@
 #include "core/status/status_bar_summary.h"
 #include "core/tables/table_lines.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -335,11 +340,21 @@ int printInfo() {
     return 0;
 }
 
-int printExperiment(Arguments arguments) {
+// What the experiment commands read: the settings, the mode, the chart style and the decimal
+// sign of the spreadsheet texts.
+struct ExperimentRequest {
     ExperimentSettings settings;
+    InheritanceMode mode = InheritanceMode::DominantRecessive;
+    ChartStyle style;
+    std::string decimalSign;
+};
+
+ExperimentRequest readExperiment(Arguments &arguments) {
+    ExperimentRequest request;
+    ExperimentSettings &settings = request.settings;
     settings.values = startValues(arguments);
-    const auto mode = static_cast<InheritanceMode>(arguments.whole());
-    const ChartStyle style = readStyle(arguments);
+    request.mode = static_cast<InheritanceMode>(arguments.whole());
+    request.style = readStyle(arguments);
     settings.populationCount = arguments.whole();
     settings.values.generationCount = arguments.whole();
     settings.model = arguments.flag() ? ExperimentModel::WrightFisher : ExperimentModel::MainWindow;
@@ -348,8 +363,33 @@ int printExperiment(Arguments arguments) {
     const Bottleneck bottleneck{arguments.whole(), arguments.whole(), arguments.whole()};
     if (bottleneck.size > 0)
         settings.bottleneck = bottleneck;
-    const std::string decimalSign = arguments.text();
-    const ExperimentReport report = experimentReport(settings, mode, style, decimalSign);
+    request.decimalSign = arguments.text();
+    return request;
+}
+
+ExperimentReport reportOf(const ExperimentRequest &request) {
+    return experimentReport(request.settings, request.mode, request.style, request.decimalSign);
+}
+
+// The milliseconds each of `runs` runs of the experiment with its report takes in this thread.
+int timeExperiment(Arguments arguments) {
+    const int runs = arguments.whole();
+    const ExperimentRequest request = readExperiment(arguments);
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        reportOf(request);
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        times.push_back(took.count());
+    }
+    std::cout << "{\"milliseconds\":"
+              << jsonArray(times, [](double time) { return std::to_string(time); }) << "}\n";
+    return 0;
+}
+
+int printExperiment(Arguments arguments) {
+    const ExperimentReport report = reportOf(readExperiment(arguments));
     const auto figure = [](const ResultFigure &row) {
         return "{\"caption\":" + jsonString(row.caption) +
                ",\"observed\":" + jsonString(row.observed) +
@@ -361,9 +401,10 @@ int printExperiment(Arguments arguments) {
               << ",\"chartDescription\":" << jsonString(report.chartDescription)
               << ",\"histogramDescription\":" << jsonString(report.histogramDescription)
               << ",\"chartSvg\":" << jsonString(report.chartSvg)
-              << ",\"histogramSvg\":" << jsonString(report.histogramSvg) << ",\"csv\":"
+              << ",\"histogramSvg\":" << jsonString(report.histogramSvg)
+              << ",\"chartCaption\":" << jsonString(report.chartCaption) << ",\"csv\":"
               << jsonBytes(std::vector<std::uint8_t>(report.csv.begin(), report.csv.end()))
-              << "}\n";
+              << ",\"clipboardText\":" << jsonString(report.clipboardText) << "}\n";
     return 0;
 }
 
@@ -388,8 +429,10 @@ int main(int argc, char **argv) {
         return printInfo();
     if (command == "experiment")
         return printExperiment(Arguments(argc, argv));
+    if (command == "experiment-time")
+        return timeExperiment(Arguments(argc, argv));
     std::cerr << "usage: native_reference run ... | start-value-file HEX | chart-style-file HEX"
                  " | start-value-dialog ... | style-dialog MODE STYLE | color-text TEXT | info"
-                 " | experiment ...\n";
+                 " | experiment ... | experiment-time RUNS ...\n";
     return 2;
 }

@@ -31,7 +31,6 @@ val experimentTexts() {
     for (const auto &[name, text] :
          std::initializer_list<std::pair<const char *, std::string_view>>{
              {"title", words::title},
-             {"openCaption", words::openCaption},
              {"summaryCaption", words::summaryCaption},
              {"experimentGroup", words::experimentGroup},
              {"populationCountLabel", words::populationCountLabel},
@@ -58,11 +57,15 @@ val experimentTexts() {
              {"observedColumn", words::observedColumn},
              {"expectedColumn", words::expectedColumn},
              {"histogramName", words::histogramName},
+             {"copyButton", words::copyButton},
+             {"copyHint", words::copyHint},
              {"csvButton", words::csvButton},
              {"csvHint", words::csvHint},
+             {"chartButton", words::chartButton},
+             {"chartHint", words::chartHint},
+             {"suggestedFile", words::suggestedFile},
              {"notRunnable", words::notRunnable}})
         setText(texts, name, text);
-    texts.set("csvFileName", std::string(words::suggestedFile) + ".csv");
     return texts;
 }
 
@@ -127,8 +130,8 @@ bool isRunnableForm(const StartValues &values, const val &form) {
 }
 
 // Runs the experiment in the calling thread, calling `progress(finished, total)` as populations
-// finish, and returns what the window shows of the result and its CSV file for a spreadsheet that
-// writes numbers with `decimalSign`.
+// finish, and returns what the window shows of the result, the chart's caption on paper, and its
+// numbers as CSV file and clipboard text for a spreadsheet that writes numbers with `decimalSign`.
 val runExperimentReport(const StartValues &values, InheritanceMode mode, const ChartStyle &style,
                         const val &form, const std::string &decimalSign, const val &progress) {
     ExperimentControl control;
@@ -151,8 +154,10 @@ val runExperimentReport(const StartValues &values, InheritanceMode mode, const C
     report.set("histogramDescription", shown.histogramDescription);
     report.set("chartSvg", shown.chartSvg);
     report.set("histogramSvg", shown.histogramSvg);
+    report.set("chartCaption", shown.chartCaption);
     report.set("csv", val::global("Uint8Array")
                           .new_(emscripten::typed_memory_view(shown.csv.size(), shown.csv.data())));
+    report.set("clipboardText", shown.clipboardText);
     return report;
 }
 

@@ -5,6 +5,7 @@
 #include "core/experiment/experiment_export.h"
 #include "core/experiment/experiment_window_texts.h"
 #include "core/text/spreadsheet_format.h"
+#include "web_services.h"
 
 namespace zygora {
 
@@ -36,7 +37,9 @@ ExperimentReport experimentReport(const ExperimentSettings &settings, Inheritanc
               [&](Canvas &canvas, int width, int height) {
                   drawFinalFrequencyHistogram(canvas, result, style, width, height);
               }),
+        captionText(experimentCaptionPhrases(result, mode)),
         experimentTables(result, mode, csvFormat(decimalSign)),
+        experimentTables(result, mode, clipboardFormat(decimalSign)),
     };
 }
 

@@ -20,8 +20,12 @@ struct ExperimentReport {
     std::string histogramDescription;
     std::string chartSvg;     // of openingChartSize
     std::string histogramSvg; // of openingHistogramSize
-    // For a spreadsheet that writes numbers with the decimal sign asked for.
+    // The chart's caption on paper: the heading, then the start values the populations ran with.
+    std::string chartCaption;
+    // The numbers per generation and population, for a spreadsheet that writes numbers with the
+    // decimal sign asked for: as a CSV file and as text for the clipboard.
     std::string csv;
+    std::string clipboardText;
 };
 
 // Runs the experiment under `control`, which must not cancel it; `settings` must be runnable.

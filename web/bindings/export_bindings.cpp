@@ -1,16 +1,18 @@
-// The picture's and the tables' menus for the page: their entries, the names their files are
-// offered under, the chart's caption on paper and the tables as spreadsheet text.
+// The menus of the picture, the tables and the Versuchsreihe's chart for the page: their entries,
+// the names their files are offered under, the chart's caption on paper and the tables as
+// spreadsheet text.
 #include "web_services.h"
 
+#include "core/experiment/experiment_window_texts.h"
 #include "core/export/chart_caption.h"
 #include "core/export/export_texts.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using emscripten::val;
 using namespace zygora;
@@ -25,21 +27,31 @@ val menuEntry(const char *name, const char *kind, std::string_view words = {}) {
     return entry;
 }
 
-val entryList(std::initializer_list<val> entries) {
+val entryList(const std::vector<val> &entries) {
     val list = val::array();
     for (const val &entry : entries)
         list.call<void>("push", entry);
     return list;
 }
 
-// The desktop's picture menu as far as a browser does it: it copies no picture to the clipboard,
-// writes no PDF and has its own print preview.
+// The entries that save and print a chart, as far as a browser does them: it copies no picture
+// to the clipboard, writes no PDF and has its own print preview.
+std::vector<val> chartExportEntries() {
+    return {menuEntry("SaveChartPng", "item", savePngChartEntry),
+            menuEntry("SaveChartSvg", "item", saveSvgChartEntry), menuEntry("", "separator"),
+            menuEntry("PrintChart", "item", printChartEntry)};
+}
+
+// The picture's menu: its chart's entries, the run without drift, the window of many
+// populations.
 val pictureMenuEntries() {
-    return entryList({menuEntry("SaveChartPng", "item", savePngChartEntry),
-                      menuEntry("SaveChartSvg", "item", saveSvgChartEntry),
-                      menuEntry("", "separator"), menuEntry("PrintChart", "item", printChartEntry),
-                      menuEntry("", "separator"),
-                      menuEntry("DriftFreeRun", "checkItem", driftFreeRunEntry)});
+    std::vector<val> entries = chartExportEntries();
+    entries.insert(entries.end(),
+                   {menuEntry("", "separator"),
+                    menuEntry("DriftFreeRun", "checkItem", driftFreeRunEntry),
+                    menuEntry("", "separator"),
+                    menuEntry("Versuchsreihe1", "item", experiment_window::openCaption)});
+    return entryList(entries);
 }
 
 val tableMenuEntries() {
@@ -59,10 +71,7 @@ val exportTexts() {
 
 // The start values as the caption beneath a printed chart states them.
 std::string chartCaption(const StartValues &values, InheritanceMode mode) {
-    std::string caption;
-    for (const std::string &phrase : startValuePhrases(values, mode))
-        caption += (caption.empty() ? "" : "; ") + phrase;
-    return caption;
+    return captionText(startValuePhrases(values, mode));
 }
 
 std::string fileNameFor(const std::string &named, const std::string &suffix) {
@@ -77,6 +86,8 @@ EMSCRIPTEN_BINDINGS(export) {
         .value("Genotype", TableKind::Genotype);
     emscripten::function("pictureMenuEntries", &pictureMenuEntries);
     emscripten::function("tableMenuEntries", &tableMenuEntries);
+    emscripten::function(
+        "chartMenuEntries", +[] { return entryList(chartExportEntries()); });
     emscripten::function("exportTexts", &exportTexts);
     emscripten::function("chartCaption", &chartCaption);
     emscripten::function("tableCsvText", &tableCsvText);

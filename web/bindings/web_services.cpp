@@ -5,6 +5,7 @@
 #include "core/charts/chart_reading.h"
 #include "core/charts/charts.h"
 #include "core/charts/picture_size.h"
+#include "core/export/chart_caption.h"
 #include "core/files/io_error_text.h"
 #include "core/mainwindow/main_window_texts.h"
 #include "core/simulation/generation_step.h"
@@ -12,6 +13,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace zygora {
 
@@ -91,6 +93,11 @@ std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style,
     if (withStartPrompt)
         canvas.textOut(startPromptX, startPromptY, startPrompt);
     return canvas.svg();
+}
+
+std::string captionText(const std::vector<std::string> &phrases) {
+    const auto lines = captionLines(phrases, [](std::string_view) { return true; });
+    return lines.empty() ? std::string() : lines.front();
 }
 
 std::string shortChartStyleFileText() {

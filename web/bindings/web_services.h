@@ -50,6 +50,9 @@ std::string chartReading(const ChartView &view, const StartValues &values,
 // The cleared picture for that window, with the start-up prompt in it or without.
 std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style, bool withStartPrompt);
 
+// A caption's phrases (see startValuePhrases) as one text, for the browser to break into lines.
+std::string captionText(const std::vector<std::string> &phrases);
+
 // What the error box says for a chart style file too short to hold a style.
 std::string shortChartStyleFileText();
 

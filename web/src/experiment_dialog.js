@@ -1,10 +1,13 @@
 // The dialog "Versuchsreihe": many populations from the main window's start values at once,
-// beside what theory expects. Its words, ranges, pictures, figures and CSV file all come from the
-// core; the run goes on in a worker with a progress bar and can be cancelled.
+// beside what theory expects. Its words, ranges, pictures, figures, numbers for the clipboard and
+// CSV file all come from the core; the run goes on in a worker with a progress bar and can be
+// cancelled. The chart leaves the dialog as PNG, SVG or on paper with its caption.
 
 import { addButton, createDialog, runDialog } from "./dialog_frame.js";
 import { browserDecimalSign, offerDownload } from "./files.js";
 import { showMessageBox } from "./message_box.js";
+import { createPopupMenu } from "./popup_menu.js";
+import { svgAsPng } from "./main_window_exports.js";
 import { startExperimentWorker } from "./experiment_worker.js";
 
 let experimentFieldCount = 0;
@@ -127,6 +130,8 @@ export function createExperimentDialog(core) {
     chart.className = "experiment-chart";
     chart.setAttribute("role", "img");
     chart.setAttribute("aria-label", texts.chartName);
+    // Shown on paper only, beneath the chart.
+    const chartCaption = textLine(chartColumn, "p", "", "experiment-chart-caption");
     const theoryNote = textLine(chartColumn, "p", "");
     chartColumn.prepend(chart);
     const figureColumn = document.createElement("div");
@@ -140,8 +145,17 @@ export function createExperimentDialog(core) {
     histogram.setAttribute("role", "img");
     histogram.setAttribute("aria-label", texts.histogramName);
     figureColumn.append(histogram);
-    const csvButton = plainButton(figureColumn, texts.csvButton);
+    const exportRow = document.createElement("div");
+    exportRow.className = "experiment-exports";
+    figureColumn.append(exportRow);
+    const copyButton = plainButton(exportRow, texts.copyButton);
+    copyButton.title = texts.copyHint;
+    const csvButton = plainButton(exportRow, texts.csvButton);
     csvButton.title = texts.csvHint;
+    const chartEntries = core.chartMenuEntries();
+    const chartMenu = createPopupMenu(exportRow, texts.chartButton, chartEntries,
+                                      (name) => chartCommands[name](), { showName: true });
+    chartMenu.button.title = texts.chartHint;
     results.append(chartColumn, figureColumn);
 
     let values = null;
@@ -149,7 +163,15 @@ export function createExperimentDialog(core) {
     let style = null;
     let limits = null;
     let cancelRun = null;
-    let shownCsv = null;
+    let shown = null; // the report of the result shown
+
+    const fileName = (suffix) => core.exportFileName(texts.suggestedFile, suffix);
+    const chartCommands = {
+        SaveChartPng: async () => offerDownload(await svgAsPng(shown.chartSvg), fileName("png")),
+        SaveChartSvg: () => offerDownload(new TextEncoder().encode(shown.chartSvg),
+                                          fileName("svg")),
+        PrintChart: () => window.print(),
+    };
 
     const describe = (figure, description) => {
         if (description)
@@ -200,7 +222,11 @@ export function createExperimentDialog(core) {
             control.disabled = running;
         showModelLimits();
         cancelButton.disabled = !running;
-        csvButton.disabled = running || shownCsv === null;
+        for (const button of [copyButton, csvButton])
+            button.disabled = running || shown === null;
+        chartMenu.button.disabled = running;
+        for (const entry of chartEntries.filter((item) => item.kind !== "separator"))
+            chartMenu.setEnabled(entry.name, shown !== null);
         (running ? cancelButton : startButton).focus();
     }
 
@@ -244,7 +270,8 @@ export function createExperimentDialog(core) {
         heading.textContent = report.heading;
         showFigures(report.figures);
         theoryNote.textContent = report.theoryNote;
-        shownCsv = report.csv;
+        chartCaption.textContent = report.chartCaption;
+        shown = report;
         setRunning(false);
     }
 
@@ -270,7 +297,8 @@ export function createExperimentDialog(core) {
 
     startButton.addEventListener("click", start);
     cancelButton.addEventListener("click", () => cancel());
-    csvButton.addEventListener("click", () => offerDownload(shownCsv, texts.csvFileName));
+    copyButton.addEventListener("click", () => navigator.clipboard.writeText(shown.clipboardText));
+    csvButton.addEventListener("click", () => offerDownload(shown.csv, fileName("csv")));
     mainWindowModel.addEventListener("change", showModelLimits);
     wrightFisherModel.addEventListener("change", showModelLimits);
     bottleneckOn.addEventListener("change", showModelLimits);
@@ -303,7 +331,7 @@ export function createExperimentDialog(core) {
                                             value: limits.bottleneckSize });
             progress.max = 1;
             progress.value = 0;
-            shownCsv = null;
+            shown = null;
             chart.innerHTML = core.emptyExperimentChartSvg(style);
             histogram.innerHTML = core.emptyExperimentHistogramSvg(style);
             describe(chart, null);
@@ -311,6 +339,7 @@ export function createExperimentDialog(core) {
             heading.textContent = texts.noResultHeading;
             showFigures([]);
             theoryNote.textContent = "";
+            chartCaption.textContent = "";
             setRunning(false);
             await runDialog(dialog);
         },

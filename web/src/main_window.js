@@ -217,6 +217,8 @@ export function createMainWindow(core, ui, dialogs) {
         SaveChartSvg: exports.SaveChartSvg,
         PrintChart: exports.PrintChart,
         DriftFreeRun,
+        // The Versuchsreihe on the present start values, mode and chart style.
+        Versuchsreihe1: () => dialogs.experiment().open(state.values, state.mode, state.style),
     };
 
     // The keys of the main window, each tested in this order; any other key does nothing.
@@ -261,13 +263,10 @@ export function createMainWindow(core, ui, dialogs) {
     }
 
     FormCreate();
-    // The Versuchsreihe on the present start values, mode and chart style.
-    const openExperiment = () => dialogs.experiment().open(state.values, state.mode, state.style);
 
     // What the chart on the picture shows at its point (x, y), or "".
     const readChart = (x, y) => state.shownView === null
         ? "" : core.chartReading(state.shownView, state.values, state.history, state.style, x, y);
 
-    return { run: (name) => commands[name](), FormKeyDown, Eingabe1Click, openDroppedFile,
-             openExperiment, readChart };
+    return { run: (name) => commands[name](), FormKeyDown, Eingabe1Click, openDroppedFile, readChart };
 }

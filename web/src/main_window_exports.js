@@ -1,11 +1,12 @@
 // What leaves the page from the picture and the tables: the chart as SVG and PNG downloads, the
 // tables as CSV downloads and on the clipboard, both on paper through the browser's printing.
+// The Versuchsreihe draws its chart's PNG here too.
 // The bytes and texts are the core's; the browser only names its language and draws the PNG.
 import { browserDecimalSign, offerDownload } from "./files.js";
 
 // The SVG document as PNG bytes, at the screen's resolution and at least twice the picture's
 // pixels each way, for print and projectors.
-async function svgAsPng(svgText) {
+export async function svgAsPng(svgText) {
     const pngScale = Math.max(2, Math.ceil(window.devicePixelRatio));
     const image = new Image();
     image.src = URL.createObjectURL(new Blob([svgText], { type: "image/svg+xml" }));

@@ -45,13 +45,6 @@ mainWindow = createMainWindow(
 
 attachChartReading(document.getElementById("picture"), (x, y) => mainWindow.readChart(x, y));
 
-// The Versuchsreihe opens from a button of its own beside the chart switch.
-const experimentEntry = document.createElement("button");
-experimentEntry.type = "button";
-experimentEntry.textContent = core.experimentTexts().openCaption;
-experimentEntry.addEventListener("click", () => mainWindow.openExperiment());
-document.getElementById("window-entries").append(experimentEntry);
-
 document.addEventListener("keydown", (event) => {
     if (anyDialogOpen() || menu.isOpen())
         return;

@@ -6,15 +6,19 @@ import { closeOnPointerElsewhere, createItem, createSeparator, itemMovingKeys, i
 
 let popupMenuCount = 0;
 
-// The button named `name` in `host`; `entries` as the menu bar takes them ({name, words, kind}),
-// `run(name)` carries out the item with that name.
-export function createPopupMenu(host, name, entries, run) {
+// The button named `name` in `host`, showing the sign "…" or, with `showName`, its name;
+// `entries` as the menu bar takes them ({name, words, kind}), `run(name)` carries out the item
+// with that name. Returns the items' states and the button.
+export function createPopupMenu(host, name, entries, run, { showName = false } = {}) {
     const wrapper = document.createElement("div");
     wrapper.className = "popup-menu";
     const button = document.createElement("button");
     button.type = "button";
     button.className = "popup-button";
-    button.setAttribute("aria-label", name);
+    if (showName)
+        button.textContent = name;
+    else
+        button.setAttribute("aria-label", name);
     button.setAttribute("aria-haspopup", "menu");
     button.setAttribute("aria-expanded", "false");
     const popup = document.createElement("div");
@@ -72,5 +76,5 @@ export function createPopupMenu(host, name, entries, run) {
         pressMenuKey(event, keys);
     });
     closeOnPointerElsewhere(wrapper, close);
-    return itemStates(popup);
+    return { ...itemStates(popup), button };
 }

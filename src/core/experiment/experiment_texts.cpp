@@ -1,5 +1,6 @@
 #include "core/experiment/experiment_texts.h"
 
+#include "core/export/chart_caption.h"
 #include "core/text/number_text.h"
 
 #include <charconv>
@@ -169,6 +170,13 @@ std::string experimentHeading(const ExperimentResult &result) {
                    std::to_string(bottleneck->from) + " bis " + std::to_string(bottleneck->to) +
                    ", ";
     return heading + "Startwert des Zufalls " + std::to_string(settings.seed.value_or(0));
+}
+
+std::vector<std::string> experimentCaptionPhrases(const ExperimentResult &result,
+                                                  InheritanceMode mode) {
+    std::vector<std::string> phrases = startValuePhrases(result.settings.values, mode);
+    phrases.insert(phrases.begin(), experimentHeading(result));
+    return phrases;
 }
 
 std::string experimentChartDescription(const ExperimentResult &result) {

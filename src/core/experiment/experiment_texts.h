@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zygora {
 
@@ -47,6 +48,11 @@ std::array<ResultFigure, resultRowCount> resultFigures(const ExperimentResult &r
 // What was run: populations, model, generations, migration and bottleneck where there are any,
 // and the seed, so that it can be repeated.
 std::string experimentHeading(const ExperimentResult &result);
+
+// The phrases of the caption beneath the experiment's chart on paper and in files: what was run,
+// then the start values the populations ran with, as a chart's caption states them.
+std::vector<std::string> experimentCaptionPhrases(const ExperimentResult &result,
+                                                  InheritanceMode mode);
 
 // The chart in words for screen readers: what was run, and how the populations ended.
 std::string experimentChartDescription(const ExperimentResult &result);

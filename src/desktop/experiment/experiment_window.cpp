@@ -3,7 +3,6 @@
 #include "core/experiment/experiment_chart.h"
 #include "core/experiment/experiment_export.h"
 #include "core/experiment/experiment_window_texts.h"
-#include "core/export/chart_caption.h"
 #include "core/text/dialog_buttons.h"
 #include "desktop/canvas/qt_canvas.h"
 #include "desktop/experiment/experiment_task.h"
@@ -493,10 +492,8 @@ QMenu *ExperimentWindow::createChartMenu() {
 std::optional<ChartDocument> ExperimentWindow::chartDocument() const {
     if (!result_)
         return std::nullopt;
-    std::vector<std::string> caption = startValuePhrases(result_->settings.values, mode_);
-    caption.insert(caption.begin(), experimentHeading(*result_));
     const QImage &picture = Chart->picture();
-    return ChartDocument{picture, style_, std::move(caption),
+    return ChartDocument{picture, style_, experimentCaptionPhrases(*result_, mode_),
                          [result = result_, style = style_, size = picture.size()](Canvas &canvas) {
                              drawExperimentChart(canvas, *result, style, size.width(),
                                                  size.height());

@@ -2,14 +2,25 @@
 // time from opening it until it takes input plus a run of the standard start values as a user
 // starts it (F10, OK) until its chart is laid out, and a new run (F9) until its chart is laid
 // out. The median of RUNS openings and of twenty new runs in each.
-// Usage: node bench.mjs build-web/zygora.html [RUNS]
+// Then the largest Versuchsreihe the page allows (the largest N, the most populations and
+// generations, Wright-Fisher, a fixed seed): in the page's worker from Start until its result is
+// laid out, against the same experiment with its report in the native core on one thread
+// (native_reference, as the desktop build optimises it) and in the WebAssembly core in Node;
+// with the longest gap between the page's frames while it runs and its longest task. The median
+// of five runs each.
+// Usage: node bench.mjs build-web/zygora.html build-web/zygora_core.js path/to/native_reference [RUNS]
+import { execFileSync } from "node:child_process";
 import { stat } from "node:fs/promises";
+import { createRequire } from "node:module";
+import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
-const [pagePath, runsText = "20"] = process.argv.slice(2);
+const [pagePath, modulePath, nativeReference, runsText = "20"] = process.argv.slice(2);
 const runs = Number(runsText);
+const experimentRuns = 5;
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const core = await createRequire(import.meta.url)(resolve(modulePath))();
 
 // Notes the moment the page is ready for input, from the start of its navigation.
 function noteReady() {
@@ -26,8 +37,12 @@ function noteReady() {
 async function timeStandardRun() {
     const start = performance.now();
     document.dispatchEvent(new KeyboardEvent("keydown", { key: "F10", bubbles: true }));
-    document.querySelector("dialog[open] button.default-button").click();
-    await new Promise((resolve) => setTimeout(resolve));
+    const dialog = document.querySelector("dialog[open]");
+    // The run follows the dialog's close event, which comes as a task of its own.
+    const closed = new Promise((resolve) =>
+        dialog.addEventListener("close", () => setTimeout(resolve), { once: true }));
+    dialog.querySelector("button.default-button").click();
+    await closed;
     if (!document.querySelector("#picture polyline"))
         throw new Error("no chart after F10 and OK");
     document.getElementById("picture").getBoundingClientRect(); // laid out
@@ -48,9 +63,108 @@ async function timeNewRuns() {
     return times.slice(5);
 }
 
+// The largest Versuchsreihe: the standard start values with the largest N, the most populations
+// and generations the dialog takes, Wright-Fisher, seed 1.
+const mode = core.InheritanceMode.DominantRecessive;
+const experimentTexts = core.experimentTexts();
+const limits = core.experimentLimits(core.defaultStartValues());
+const largestValues = { ...core.defaultStartValues(), populationSize: limits.largestPopulationSize };
+const largestForm = { populationCount: limits.maxPopulations, generations: limits.wrightFisherGenerations,
+                      wrightFisher: true, seed: "1", migration: 0, bottleneck: null };
+
+// In the page: the start values entered (F10, the population's bar to its end, Return), the
+// dialog opened from the picture's menu and filled in.
+async function openLargestExperiment(page) {
+    await page.keyboard.press("F10");
+    const population = core.startValueBarRows(mode)[core.StartValueBar.Population.value].caption;
+    await page.getByRole("slider", { name: population, exact: true }).press("End");
+    await page.keyboard.press("Enter");
+    const menuName = core.exportTexts().pictureMenuButton;
+    await page.getByRole("button", { name: menuName }).click();
+    await page.getByRole("menu", { name: menuName }).getByRole("menuitem", {
+        name: core.pictureMenuEntries().find((entry) => entry.name === "Versuchsreihe1").words }).click();
+    const dialog = page.getByRole("dialog", { name: experimentTexts.title });
+    const summary = core.experimentStartValueSummary(largestValues, mode);
+    await dialog.getByText(summary, { exact: true }).waitFor();
+    for (const [name, value] of [[experimentTexts.populationCountLabel, largestForm.populationCount],
+                                 [experimentTexts.generationsLabel, largestForm.generations]])
+        await dialog.getByRole("spinbutton", { name, exact: true }).fill(String(value));
+    await dialog.getByLabel(experimentTexts.seedLabel, { exact: true }).fill(largestForm.seed);
+}
+
+// Start pressed, until the result is laid out; meanwhile the longest gap between two frames
+// and the longest tasks of the page's thread, before the result came and with it. First the
+// frames of the result before have to come steadily: the browser draws its curves a while after
+// it is laid out.
+async function timeExperiment(startCaption) {
+    const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    for (let steady = 0, last = await nextFrame(); steady < 10;) {
+        const now = await nextFrame();
+        steady = now - last < 50 ? steady + 1 : 0;
+        last = now;
+    }
+    const dialog = document.querySelector("dialog[open]");
+    const heading = dialog.querySelector("[role=status]");
+    const start = [...dialog.querySelectorAll("button")].find((b) => b.textContent === startCaption);
+    const tasks = [];
+    const taskObserver = new PerformanceObserver((list) => tasks.push(...list.getEntries()));
+    taskObserver.observe({ type: "longtask" });
+    let running = true;
+    let lastFrame = performance.now();
+    let longestGap = 0;
+    const frame = (now) => {
+        if (!running)
+            return;
+        longestGap = Math.max(longestGap, now - lastFrame);
+        lastFrame = now;
+        requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    const result = new Promise((resolve) => new MutationObserver((_, observer) => {
+        observer.disconnect();
+        resolve();
+    }).observe(heading, { childList: true, characterData: true, subtree: true }));
+    const begin = performance.now();
+    start.click();
+    await result;
+    const resultCame = performance.now();
+    running = false;
+    dialog.getBoundingClientRect(); // laid out
+    const total = performance.now() - begin;
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 200)));
+    taskObserver.disconnect();
+    const longest = (entries) => Math.max(0, ...entries.map((task) => task.duration));
+    const endedBefore = (task) => task.startTime + task.duration < resultCame - 1;
+    return { total, longestGap, longestTaskRunning: longest(tasks.filter(endedBefore)),
+             longestTask: longest(tasks) };
+}
+
+function nativeExperimentTimes() {
+    const valueOrder = ["populationSize", "generationCount", "fitnessAA", "fitnessAB", "fitnessBB",
+                        "selectionStart", "mutationAB", "mutationBA", "initialFrequency"];
+    const styleOrder = ["colorA", "colorB", "colorAA", "colorAB", "colorBB", "colorBackground",
+                        "colorAxes", "colorText", "widthA", "widthB", "widthAA", "widthAB", "widthBB"];
+    const style = core.defaultChartStyle();
+    const output = execFileSync(nativeReference, [
+        "experiment-time", String(experimentRuns), ...valueOrder.map((key) => String(largestValues[key])),
+        largestValues.driftEnabled ? "1" : "0", String(mode.value), ...styleOrder.map((key) => String(style[key])),
+        String(largestForm.populationCount), String(largestForm.generations), "1", largestForm.seed, "0",
+        "0", "0", "0", "."]);
+    return JSON.parse(output).milliseconds;
+}
+
+function wasmExperimentTimes() {
+    return Array.from({ length: experimentRuns }, () => {
+        const begin = performance.now();
+        core.runExperimentReport(largestValues, mode, core.defaultChartStyle(), largestForm, ".", () => {});
+        return performance.now() - begin;
+    });
+}
+
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
 const loads = [];
 const newRuns = [];
+const experiments = [];
 try {
     for (let i = 0; i < runs; ++i) {
         const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
@@ -61,10 +175,34 @@ try {
         newRuns.push(...await page.evaluate(timeNewRuns));
         await page.close();
     }
+    const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
+    await page.goto(pathToFileURL(pagePath).href);
+    await page.locator("body[data-ready]").waitFor();
+    await openLargestExperiment(page);
+    for (let i = 0; i < experimentRuns; ++i)
+        experiments.push(await page.evaluate(timeExperiment, experimentTexts.startButton));
+    await page.close();
 } finally {
     await browser.close();
 }
+const native = median(nativeExperimentTimes());
+const wasm = median(wasmExperimentTimes());
+const inPage = median(experiments.map((run) => run.total));
+const most = (key) => Math.max(...experiments.map((run) => run[key]));
 const size = (await stat(pagePath)).size;
-console.log(`zygora.html                              ${(size / 1024).toFixed(0).padStart(6)} KB   (at most 1024 KB)`);
-console.log(`opening to a drawn standard run (median) ${median(loads).toFixed(1).padStart(6)} ms   (at most 300 ms)`);
-console.log(`F9, a new run drawn (median)             ${median(newRuns).toFixed(2).padStart(6)} ms   (at most 4 ms)`);
+const line = (what, value, unit, target = "") =>
+    console.log(`${what.padEnd(48)} ${value.padStart(7)} ${unit.padEnd(3)} ${target}`);
+line("zygora.html", (size / 1024).toFixed(0), "KB", "(at most 1024 KB)");
+line("opening to a drawn standard run (median)", median(loads).toFixed(1), "ms", "(at most 300 ms)");
+line("F9, a new run drawn (median)", median(newRuns).toFixed(2), "ms", "(at most 4 ms)");
+console.log(`The largest Versuchsreihe: ${core.experimentStartValueSummary(largestValues, mode)}; ` +
+            `${largestForm.populationCount} populations, ${largestForm.generations} generations, Wright-Fisher`);
+line("  in the page, Start to the result laid out", inPage.toFixed(0), "ms");
+line("  native core, one thread, with its report", native.toFixed(0), "ms");
+line("  WebAssembly core in Node, with its report", wasm.toFixed(0), "ms");
+line("  page against native", (inPage / native).toFixed(2), "x", "(at most 2.5 x)");
+line("  longest gap between frames while it runs", most("longestGap").toFixed(0), "ms");
+// The browser reports tasks of 50 ms and more only.
+const taskText = (duration) => (duration === 0 ? "< 50" : duration.toFixed(0));
+line("  longest task of the page while it runs", taskText(most("longestTaskRunning")), "ms");
+line("  longest task of the page, showing the result", taskText(most("longestTask")), "ms");

@@ -11,7 +11,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { choose, core, download, ipadViewports, withPage } from "./page_session.mjs";
+import { choose, core, download, ipadViewports, openExperimentDialog, withPage } from "./page_session.mjs";
 
 const desktopOutput = process.argv[4];
 const startTexts = core.startValueDialogTexts();
@@ -194,7 +194,7 @@ async function compareTables(page, files, locale) {
 }
 
 async function compareExperiment(page, files, locale, form) {
-    await page.getByRole("button", { name: experimentTexts.openCaption, exact: true }).tap();
+    await openExperimentDialog(page);
     const dialog = page.getByRole("dialog", { name: experimentTexts.title });
     const field = (name) => dialog.getByRole("spinbutton", { name, exact: true });
     await dialog.getByRole("radio", {

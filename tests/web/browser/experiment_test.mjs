@@ -1,11 +1,15 @@
-// The Versuchsreihe in the page at both iPad sizes, opened by its button: its fields as the core
-// has them, a long run that shows its progress and stops on Abbrechen, leaving no result and the
-// progress as before; a seeded run whose texts, chart and CSV download are the core's for the
-// same settings and seed, computed here in Node; settings the core cannot run bring its warning;
-// axe-core finds no violation in the open dialog, before and after a result.
+// The Versuchsreihe in the page at both iPad sizes with touch, opened from the picture's menu
+// before a run and afresh after one: its fields as the core has them, nothing to copy, save or
+// print before a result; a long run that shows its progress and stops on Abbrechen, leaving no
+// result and the progress as before; a seeded run whose texts, chart, CSV download and clipboard
+// text are the core's for the same settings and seed, computed here in Node, whose chart leaves
+// by "Grafik ..." as the core's SVG, as a PNG of twice its pixels and on one printed page with
+// its caption alone; settings the core cannot run bring its warning; axe-core finds no
+// violation in the open dialog, before and after a result and with the chart's menu open.
 // Usage: node experiment_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
-import { accessibilityViolations, core, download, ipadViewports, withPage } from "./page_session.mjs";
+import { accessibilityViolations, core, download, ipadViewports, openExperimentDialog, pngSize, svgSize,
+         utf8, withPage } from "./page_session.mjs";
 
 const texts = core.experimentTexts();
 const values = core.defaultStartValues();
@@ -17,9 +21,25 @@ const button = (page, name) => experimentDialog(page).getByRole("button", { name
 const progressBar = (page) => experimentDialog(page).getByRole("progressbar");
 const progressOf = (page) => progressBar(page).evaluate((bar) => [bar.value, bar.max]);
 const heading = (page) => experimentDialog(page).getByRole("status");
+const chartEntries = Object.fromEntries(core.chartMenuEntries()
+    .filter((entry) => entry.kind !== "separator").map((entry) => [entry.name, entry.words]));
+const chartMenu = (page) => experimentDialog(page).getByRole("menu", { name: texts.chartButton });
+const chartEntry = (page, name) => chartMenu(page).getByRole("menuitem", { name: chartEntries[name] });
+const fileName = (suffix) => core.exportFileName(texts.suggestedFile, suffix);
+
+async function chooseFromChartMenu(page, name) {
+    await button(page, texts.chartButton).tap();
+    await chartEntry(page, name).tap();
+}
+
+// The pages of the PDF that printing the page now gives.
+async function printedPages(page) {
+    const pdf = (await page.pdf({ preferCSSPageSize: true })).toString("latin1");
+    return pdf.match(/\/Type\s*\/Page\b/g).length;
+}
 
 async function openExperiment(page) {
-    await page.getByRole("button", { name: texts.openCaption, exact: true }).tap();
+    await openExperimentDialog(page);
     await experimentDialog(page).waitFor();
 }
 
@@ -54,8 +74,15 @@ async function opensWithTheCoresFields(page) {
     assert.ok(await field(page, texts.bottleneckToLabel).isDisabled(),
               "the bottleneck's fields wait for its check box");
     assert.equal(await heading(page).textContent(), texts.noResultHeading);
-    assert.ok(await button(page, texts.csvButton).isDisabled(), "no CSV before a result");
+    for (const name of [texts.copyButton, texts.csvButton])
+        assert.ok(await button(page, name).isDisabled(), `no ${name} before a result`);
+    await button(page, texts.chartButton).tap();
+    for (const name of Object.keys(chartEntries))
+        assert.equal(await chartEntry(page, name).getAttribute("aria-disabled"), "true", name);
     assert.deepEqual(await accessibilityViolations(page), []);
+    await page.keyboard.press("Escape");
+    assert.ok(await chartMenu(page).isHidden());
+    assert.ok(await experimentDialog(page).isVisible(), "Esc in the menu leaves the dialog open");
 }
 
 async function cancelStopsALongRun(page) {
@@ -63,7 +90,8 @@ async function cancelStopsALongRun(page) {
                       [texts.generationsLabel, limits.wrightFisherGenerations]]);
     const before = await progressOf(page);
     await button(page, texts.startButton).tap();
-    assert.ok(await button(page, texts.startButton).isDisabled());
+    for (const name of [texts.startButton, texts.copyButton, texts.chartButton])
+        assert.ok(await button(page, name).isDisabled(), `${name} waits for the run`);
     await page.waitForFunction(() => document.querySelector(".experiment-dialog progress").value > 0);
     // The populations themselves take a tenth of a second; the expectation and the pictures of
     // a thousand curves take about a second more, in which Abbrechen comes.
@@ -117,18 +145,79 @@ async function seededRunIsTheCores(page) {
     assert.deepEqual(shownRows, expected.figures.filter((figure) => figure.caption !== "")
         .map((figure) => [figure.caption, figure.observed, figure.expected]));
     const file = await download(page, () => button(page, texts.csvButton).tap());
-    assert.equal(file.name, texts.csvFileName);
+    assert.equal(file.name, fileName("csv"));
     assert.deepEqual(file.bytes, expected.csv);
+    await button(page, texts.copyButton).tap();
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected.clipboardText);
+    assert.equal(await button(page, texts.copyButton).getAttribute("title"), texts.copyHint);
     assert.deepEqual(await accessibilityViolations(page), []);
+    await chartLeavesTheDialog(page, expected);
+}
+
+// The chart of the result `expected` as SVG and PNG file and on paper.
+async function chartLeavesTheDialog(page, expected) {
+    assert.equal(await button(page, texts.chartButton).getAttribute("title"), texts.chartHint);
+    await button(page, texts.chartButton).tap();
+    assert.deepEqual(await accessibilityViolations(page), []);
+    const svg = await download(page, () => chartEntry(page, "SaveChartSvg").tap());
+    assert.equal(svg.name, fileName("svg"));
+    assert.deepEqual(svg.bytes, utf8(expected.chartSvg));
+    const png = await download(page, () => chooseFromChartMenu(page, "SaveChartPng"));
+    assert.equal(png.name, fileName("png"));
+    assert.deepEqual(pngSize(png.bytes), svgSize(expected.chartSvg).map((length) => 2 * length));
+
+    await page.evaluate(() => { window.printed = 0; window.print = () => ++window.printed; });
+    await chooseFromChartMenu(page, "PrintChart");
+    assert.equal(await page.evaluate(() => window.printed), 1);
+    await page.emulateMedia({ media: "print" });
+    const chart = experimentDialog(page).getByRole("img", { name: texts.chartName });
+    assert.ok(await chart.isVisible());
+    const caption = experimentDialog(page).getByText(expected.chartCaption, { exact: true });
+    assert.ok(await caption.isVisible());
+    const chartBox = await chart.boundingBox();
+    assert.ok((await caption.boundingBox()).y >= chartBox.y + chartBox.height, "caption beneath");
+    const anyPart = (within, role, name) => within.getByRole(role, { name, exact: true,
+                                                                     includeHidden: true });
+    for (const hidden of [anyPart(experimentDialog(page), "status"),
+                          anyPart(experimentDialog(page), "button", texts.startButton),
+                          anyPart(experimentDialog(page), "button", texts.chartButton),
+                          anyPart(experimentDialog(page), "table"),
+                          anyPart(experimentDialog(page), "img", texts.histogramName),
+                          experimentDialog(page).getByText(expected.theoryNote, { exact: true }),
+                          anyPart(page, "menubar"), anyPart(page, "main")]) {
+        assert.equal(await hidden.count(), 1, String(hidden));
+        assert.ok(await hidden.isHidden(), String(hidden));
+    }
+    assert.equal(await printedPages(page), 1);
+    await page.emulateMedia({ media: "screen" });
+    assert.ok(await caption.isHidden(), "the caption stands on paper only");
+}
+
+// After a run of the main window the menu's entry opens the dialog afresh on its start values.
+async function opensAfreshAfterARun(page) {
+    const mode = core.InheritanceMode.DominantRecessive;
+    const startValueDialog = page.getByRole("dialog", { name: core.startValueDialogTexts().title });
+    const population = core.startValueBarRows(mode)[core.StartValueBar.Population.value].caption;
+    await page.keyboard.press("F10");
+    await startValueDialog.getByRole("slider", { name: population, exact: true }).press("End");
+    await page.keyboard.press("Enter");
+    await startValueDialog.waitFor({ state: "hidden" });
+    await openExperiment(page);
+    const entered = { ...values, populationSize: limits.largestPopulationSize };
+    const summary = core.experimentStartValueSummary(entered, mode);
+    assert.ok(await experimentDialog(page).getByText(summary, { exact: true }).isVisible(), summary);
+    assert.equal(await heading(page).textContent(), texts.noResultHeading);
 }
 
 for (const viewport of ipadViewports)
     await withPage(viewport, async ({ page }) => {
+        await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
         await opensWithTheCoresFields(page);
         await cancelStopsALongRun(page);
         await refusesWhatTheCoreCannotRun(page);
         await seededRunIsTheCores(page);
         await button(page, texts.closeButton).tap();
         await experimentDialog(page).waitFor({ state: "hidden" });
+        await opensAfreshAfterARun(page);
     });
-console.log("experiment dialog: fields, progress, cancel, seeded result and CSV as the core's");
+console.log("experiment dialog: fields, progress, cancel, seeded result, CSV, clipboard and chart as the core's");

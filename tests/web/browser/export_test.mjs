@@ -6,8 +6,8 @@
 // Esc closes a menu and nothing more; axe-core finds no violation with a menu open.
 // Usage: node export_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
-import { accessibilityViolations, core, download, ipadViewports, runWithoutDrift,
-         withPage } from "./page_session.mjs";
+import { accessibilityViolations, core, download, ipadViewports, pngSize, runWithoutDrift, svgSize,
+         utf8, withPage } from "./page_session.mjs";
 
 const windowTexts = core.mainWindowTexts();
 const texts = core.exportTexts();
@@ -20,7 +20,6 @@ const view = { kind: core.ChartKind.Allele, mode, gridLines: true, driftFreeShow
                windowWidth: 792, windowHeight: 550 };
 const coreSvg = (changes) => core.chartSvg({ ...view, ...changes }, values, history,
                                            core.defaultChartStyle());
-const utf8 = (text) => new Uint8Array(Buffer.from(text, "utf8"));
 
 const pictureMenuButton = (page) => page.getByRole("button", { name: texts.pictureMenuButton });
 const pictureMenu = (page) => page.getByRole("menu", { name: texts.pictureMenuButton });
@@ -29,15 +28,6 @@ async function chooseFromPictureMenu(page, name, role = "menuitem") {
     await pictureMenuButton(page).tap();
     await pictureMenu(page).getByRole(role, { name: entries[name], exact: true }).tap();
 }
-
-// Width and height of a PNG, from its header.
-function pngSize(bytes) {
-    assert.deepEqual([...bytes.slice(1, 4)], [..."PNG"].map((c) => c.charCodeAt(0)));
-    const header = Buffer.from(bytes.slice(16, 24));
-    return [header.readUInt32BE(0), header.readUInt32BE(4)];
-}
-
-const svgSize = (svg) => ["width", "height"].map((name) => Number(svg.match(new RegExp(` ${name}="(\\d+)"`))[1]));
 
 // Each size in a language of its own, for both decimal signs; the second on a screen of three
 // device pixels to the CSS pixel, whose PNG has three pixels for each of the picture's.

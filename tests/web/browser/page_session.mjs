@@ -89,3 +89,25 @@ export async function runWithoutDrift(page) {
     await page.keyboard.press("Enter");
     await dialog.waitFor({ state: "hidden" });
 }
+
+export const utf8 = (text) => new Uint8Array(Buffer.from(text, "utf8"));
+
+// Width and height of a PNG, from its header.
+export function pngSize(bytes) {
+    assert.deepEqual([...bytes.slice(1, 4)], [..."PNG"].map((c) => c.charCodeAt(0)));
+    const header = Buffer.from(bytes.slice(16, 24));
+    return [header.readUInt32BE(0), header.readUInt32BE(4)];
+}
+
+// Width and height of an SVG document, from its root's attributes.
+export const svgSize = (svg) =>
+    ["width", "height"].map((name) => Number(svg.match(new RegExp(` ${name}="(\\d+)"`))[1]));
+
+// Opens the Versuchsreihe from the picture's "…" menu, as a finger does.
+export async function openExperimentDialog(page) {
+    const menuName = core.exportTexts().pictureMenuButton;
+    const entry = core.pictureMenuEntries().find((item) => item.name === "Versuchsreihe1");
+    await page.getByRole("button", { name: menuName }).tap();
+    await page.getByRole("menu", { name: menuName })
+        .getByRole("menuitem", { name: entry.words, exact: true }).tap();
+}

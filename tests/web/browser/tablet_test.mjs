@@ -4,8 +4,8 @@
 // 150 % and 200 % zoom, the window whole, without clipping or sideways scrolling.
 // Usage: node tablet_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
-import { accessibilityViolations, core, ipadViewports, menuItem, runWithoutDrift,
-         withPage } from "./page_session.mjs";
+import { accessibilityViolations, core, ipadViewports, menuItem, openExperimentDialog,
+         runWithoutDrift, withPage } from "./page_session.mjs";
 
 const windowTexts = core.mainWindowTexts();
 const exportTexts = core.exportTexts();
@@ -93,7 +93,7 @@ async function checkEveryTarget(page, size) {
         ["chart style", () => chooseItem(page, "Schaubilder1")],
         ["Info", () => chooseItem(page, "Info1")],
         ["allele table", () => chooseItem(page, "Allelfrequenzen1")],
-        ["Versuchsreihe", () => page.getByRole("button", { name: core.experimentTexts().openCaption }).tap()],
+        ["Versuchsreihe", () => openExperimentDialog(page)],
         ["closing question", () => page.keyboard.press("Escape")],
     ];
     for (const [name, open] of dialogs) {
@@ -208,7 +208,7 @@ for (const [width, height, zoom] of projectors) {
         const startValues = page.getByRole("dialog", { name: core.startValueDialogTexts().title });
         await startValues.getByRole("button", { name: core.startValueDialogTexts().confirm }).click();
         await startValues.waitFor({ state: "hidden" });
-        await page.getByRole("button", { name: core.experimentTexts().openCaption }).click();
+        await openExperimentDialog(page);
         const dialog = page.locator("dialog[open]");
         const fits = await dialog.evaluate((element) => {
             const box = element.getBoundingClientRect();
