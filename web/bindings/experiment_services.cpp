@@ -1,11 +1,11 @@
 #include "experiment_services.h"
+#include "web_services.h"
 
 #include "core/canvas/svg_canvas.h"
 #include "core/experiment/experiment_chart.h"
 #include "core/experiment/experiment_export.h"
 #include "core/experiment/experiment_window_texts.h"
 #include "core/text/spreadsheet_format.h"
-#include "web_services.h"
 
 namespace zygora {
 

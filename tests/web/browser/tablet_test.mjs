@@ -7,7 +7,6 @@ import assert from "node:assert/strict";
 import { accessibilityViolations, core, ipadViewports, menuItem, openExperimentDialog,
          runWithoutDrift, withPage } from "./page_session.mjs";
 
-const windowTexts = core.mainWindowTexts();
 const exportTexts = core.exportTexts();
 const menuEntries = core.pageMenuEntries();
 const spoken = (name) => menuEntries.find((entry) => entry.name === name).spoken;
@@ -37,9 +36,11 @@ const clientPoint = (page, [x, y]) => page.evaluate(([x, y]) => {
 // on, and one in the picture's corner, beside them.
 function chartPoints(view) {
     const row = 200;
-    const over = [178, 356, 534].map((x) => {
-        while (coreReading(view, [x, row]) === "")
+    const over = [178, 356, 534].map((from) => {
+        let x = from;
+        while (x < from + 178 && coreReading(view, [x, row]) === "")
             ++x;
+        assert.notEqual(coreReading(view, [x, row]), "", `no reading from ${from} on`);
         return [x, row];
     });
     return { over, beside: [3, 3] };
