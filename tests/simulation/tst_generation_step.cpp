@@ -100,8 +100,8 @@ private slots:
         QTest::addColumn<double>("expected");
         // N = 1000, p = 0.5: a tenth of the scale is 0.03 * 0.5 / 10 = 0.0015.
         QTest::newRow("r2=9 raises") << 1000 << 0.5 << 9 << 9 << 0.5135;
-        QTest::newRow("r2=6 raises") << 1000 << 0.5 << 4 << 6 << 0.506;
-        QTest::newRow("r2=5 lowers") << 1000 << 0.5 << 9 << 5 << 0.4865;
+        QTest::newRow("r2=5 raises") << 1000 << 0.5 << 4 << 5 << 0.506;
+        QTest::newRow("r2=4 lowers") << 1000 << 0.5 << 9 << 4 << 0.4865;
         QTest::newRow("r2=0 lowers") << 1000 << 0.5 << 1 << 0 << 0.4985;
         QTest::newRow("r1=0 keeps") << 1000 << 0.5 << 0 << 9 << 0.5;
         QTest::newRow("N=100, P=0.95 clamps to 1") << 100 << 0.95 << 9 << 9 << 1.0;
@@ -164,6 +164,56 @@ private slots:
         ComputeGenerations(values, false, std::ref(generator), first);
         ComputeGenerations(values, false, std::ref(generator), second);
         QVERIFY(first.frequencyA == second.frequencyA);
+    }
+
+    // Drift has no direction: wherever the clamp at 1 cannot act (N = 1000 lowers or raises by at
+    // most 2.7 % of p), the mean change per generation is zero within four standard errors.
+    void driftHasNoDirection() {
+        const StartValues values = neutralValues(1000, 0.5, 50);
+        DriftDraws generator(29);
+        double sum = 0.0;
+        double sumOfSquares = 0.0;
+        int changes = 0;
+        GenerationHistory history;
+        for (int trial = 0; trial < 4000; ++trial) {
+            ComputeGenerations(values, true, std::ref(generator), history);
+            for (int g = 1; g <= values.generationCount; ++g) {
+                const double change = history.frequencyA[g] - history.frequencyA[g - 1];
+                sum += change;
+                sumOfSquares += change * change;
+                ++changes;
+            }
+        }
+        const double mean = sum / changes;
+        const double standardError =
+            std::sqrt((sumOfSquares / changes - mean * mean) / (changes - 1));
+        QVERIFY2(
+            std::fabs(mean) < 4.0 * standardError,
+            qPrintable(QStringLiteral("mean %1, standard error %2").arg(mean).arg(standardError)));
+    }
+
+    // Without direction, drift fixes A in a share p0 of the populations (the frequency is a
+    // martingale), within four binomial standard deviations of 10000 runs. Each population goes
+    // on from its last generation until drift stops acting.
+    void driftFixesAlleleAInAShareOfItsStartFrequency() {
+        constexpr double startFrequency = 0.3;
+        constexpr int populations = 10000;
+        StartValues values = neutralValues(300, startFrequency, maxGenerations);
+        DriftDraws generator(31);
+        GenerationHistory history;
+        int fixed = 0;
+        for (int population = 0; population < populations; ++population) {
+            values.initialFrequency = startFrequency;
+            while (values.initialFrequency > 0.0001 && values.initialFrequency < 0.9999) {
+                ComputeGenerations(values, true, std::ref(generator), history);
+                values.initialFrequency = history.frequencyA[maxGenerations];
+            }
+            fixed += values.initialFrequency >= 0.9999 ? 1 : 0;
+        }
+        const double share = static_cast<double>(fixed) / populations;
+        const double deviation = std::sqrt(startFrequency * (1.0 - startFrequency) / populations);
+        QVERIFY2(std::fabs(share - startFrequency) < 4.0 * deviation,
+                 qPrintable(QStringLiteral("share %1").arg(share)));
     }
 
     // Each of 0 .. 9 comes a tenth of the time, and nothing else: bounds of five standard

@@ -28,8 +28,8 @@ inline constexpr std::string_view modelGroup = "Modell";
 inline constexpr std::string_view mainWindowModel = "Modell des Hauptfensters";
 inline constexpr std::string_view mainWindowModelText =
     "Jede Population geht genau den Generationsschritt des Hauptfensters mit Gendrift, mit "
-    "eigenen Zufallszahlen. Die Drift senkt p in sechs von zehn Generationen und hebt es in vier, "
-    "um Schritte proportional zu p; im Mittel zieht sie p darum nach unten.";
+    "eigenen Zufallszahlen. Die Drift senkt p in der Hälfte der Generationen und hebt es in der "
+    "anderen Hälfte, um Schritte proportional zu p; im Mittel ändert sie p nicht.";
 inline constexpr std::string_view wrightFisherModel = "Wright-Fisher";
 inline constexpr std::string_view wrightFisherText =
     "Das Lehrbuchmodell: Selektion und Mutation ergeben in jeder Generation die erwartete "

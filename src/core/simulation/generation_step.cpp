@@ -9,7 +9,8 @@ namespace zygora {
 namespace {
 
 constexpr double driftNumerator = 30.0;
-constexpr int largestLoweringDraw = 5;
+// Draws 0 .. 4 lower the frequency, 5 .. 9 raise it: drift has no direction.
+constexpr int largestLoweringDraw = 4;
 
 std::int32_t roundToEven(double value) {
     return static_cast<std::int32_t>(std::lrint(value));
