@@ -161,14 +161,14 @@ private slots:
     }
 
     void everyPanelSaysWhatItCarriesAndTheLowestNumbersTheGenerations_data() {
-        QTest::addColumn<bool>("withMigration");
-        QTest::newRow("p and 2pq") << false;
-        QTest::newRow("p, 2pq and F_ST") << true;
+        QTest::addColumn<bool>("withFixationIndex");
+        QTest::newRow("main window's model: p and 2pq") << false;
+        QTest::newRow("islands: p, 2pq and F_ST") << true;
     }
     void everyPanelSaysWhatItCarriesAndTheLowestNumbersTheGenerations() {
-        QFETCH(bool, withMigration);
+        QFETCH(bool, withFixationIndex);
         const ExperimentResult result =
-            withMigration ? islands() : threePopulations(ExperimentModel::WrightFisher);
+            withFixationIndex ? islands() : threePopulations(ExperimentModel::MainWindow);
         const ChartStyle style = testStyle();
         RecordingCanvas chart;
         drawExperimentChart(chart, result, style, width, height);
@@ -182,7 +182,7 @@ private slots:
 
         std::vector<std::pair<ChartPanel, std::string>> titled{
             {panels.frequency, "Allelfrequenz p"}, {panels.heterozygosity, "Heterozygotie 2pq"}};
-        if (withMigration)
+        if (withFixationIndex)
             titled.emplace_back(*panels.fixationIndex, "Fixierungsindex F_ST");
         int above = 0;
         for (const auto &[panel, title] : titled) {
@@ -223,7 +223,9 @@ private slots:
         drawExperimentChart(canvas, result, style, width, height);
 
         const std::vector<Polyline> drawn = curves(canvas);
-        QCOMPARE(drawn.size(), 3u + 2u + (withExpectedHeterozygosity ? 1u : 0u));
+        // Wright-Fisher adds the expected 2pq, and the F_ST of its populations with the island
+        // model's beside it.
+        QCOMPARE(drawn.size(), 3u + 2u + (withExpectedHeterozygosity ? 3u : 0u));
         for (int i = 0; i < 3; ++i) {
             const auto curve = result.curve(i);
             QCOMPARE(drawn[i].points,
@@ -259,6 +261,15 @@ private slots:
         QCOMPARE(expected.penStyle, PenStyle::Dotted);
         QCOMPARE(expected.color, style.colorAxes);
         QCOMPARE(canvas.penStyle, PenStyle::Solid);
+
+        // Without migration the populations drift apart towards F_ST = 1.
+        std::vector<double> observedF;
+        for (const GenerationSummary &summary : result.generations)
+            observedF.push_back(fixationIndex(summary).value());
+        QCOMPARE(drawn[6].points, expectedPoints(observedF, *panels.fixationIndex));
+        QCOMPARE(drawn[7].points,
+                 expectedPoints(result.islands->fixationIndex, *panels.fixationIndex));
+        QCOMPARE(drawn[7].penStyle, PenStyle::Dotted);
     }
 
     void islandsShowTheirFixationIndexAndTheIslandModels() {

@@ -93,9 +93,12 @@ private slots:
         QCOMPARE(lines[2], QString());
 
         const QStringList table = lines.mid(3);
-        QCOMPARE(table[0], QStringList({"Generation", "Mittleres p", "Mittleres 2pq",
-                                        "Anzahl fixiert", "Anzahl verloren"})
-                               .join(sep));
+        // Several Wright-Fisher populations add their F_ST, the main window's model does not.
+        QStringList generationColumns{"Generation", "Mittleres p", "Mittleres 2pq",
+                                      "Anzahl fixiert", "Anzahl verloren"};
+        if (model == ExperimentModel::WrightFisher)
+            generationColumns << "F_ST";
+        QCOMPARE(table[0], generationColumns.join(sep));
         QCOMPARE(table[1 + generations], QString());
         QCOMPARE(table[2 + generations], QStringList({"Population", "p am Ende", "Ausgang",
                                                       "Fixiert oder verloren ab Generation"})
@@ -110,7 +113,7 @@ private slots:
         for (qsizetype g = 0; g < generations; ++g) {
             const QStringList fields = delimitedFields(table[1 + g], sep[0]);
             const GenerationSummary &summary = result.generations[static_cast<std::size_t>(g)];
-            QCOMPARE(fields.size(), 5);
+            QCOMPARE(fields.size(), generationColumns.size());
             QCOMPARE(fields[0], QString::number(g));
             QVERIFY2(isFrequency(fields[1], summary.meanFrequency), qPrintable(fields[1]));
             QVERIFY2(isFrequency(fields[2], summary.meanHeterozygosity), qPrintable(fields[2]));

@@ -264,10 +264,19 @@ private slots:
             observed += *fixationIndex(result.generations[static_cast<std::size_t>(g)]) / 200;
         QVERIFY2(std::abs(observed - expected.back()) < 0.02,
                  qPrintable(share("F_ST", observed, expected.back(), 0.004)));
-        // Without migration the same islands drift apart towards F_ST = 1.
+        // Without migration the same islands drift apart towards F_ST = 1, as the island model's
+        // 1 - (1 - 1/200)^400 = 0.865 expects, beside the exact chain of each population.
         settings.migration = 0.0;
         const auto isolated = run(settings);
-        QVERIFY(*fixationIndex(isolated.generations[400]) > 0.75);
+        QVERIFY(isolated.expectation);
+        QVERIFY(isolated.islands);
+        QCOMPARE(isolated.islands->equilibrium, 1.0);
+        const double drifted = *fixationIndex(isolated.generations[400]);
+        QVERIFY2(std::abs(drifted - isolated.islands->fixationIndex.back()) < 0.03,
+                 qPrintable(share("F_ST", drifted, isolated.islands->fixationIndex.back(), 0.01)));
+        // A single population differs from no other.
+        settings.populationCount = 1;
+        QVERIFY(!run(settings).islands);
     }
 
     void islandsRepeatWithTheirSeedAndCanBeCancelled() {
@@ -394,9 +403,9 @@ private slots:
         const auto mainWindow =
             run(experiment(ExperimentModel::MainWindow, 10, 100, 0.5, 100, 20240607));
         QCOMPARE(std::bit_cast<std::uint64_t>(mainWindow.curve(1)[100]),
-                 std::bit_cast<std::uint64_t>(0x1.5838927a633bcp-4));
+                 std::bit_cast<std::uint64_t>(0x1p+0));
         QCOMPARE(std::bit_cast<std::uint64_t>(mainWindow.finalGeneration().meanFrequency),
-                 std::bit_cast<std::uint64_t>(0x1.d8ecfa59b3c06p-4));
+                 std::bit_cast<std::uint64_t>(0x1.6bbce24780816p-2));
     }
 
     void cancelEndsTheRunWithoutAResult_data() {

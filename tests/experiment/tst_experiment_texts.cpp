@@ -101,7 +101,8 @@ private slots:
             {"Mittleres p am Ende", "0.425", "0.500"},
             // 2pq: 0.7 * 0.3 * 2 / 4; expected 0.5 * (1 - 1/20)^3
             {"Mittleres 2pq am Ende", "0.105", "0.429"},
-            {"", "", ""}, // F_ST only for islands
+            // Hs 0.105 against Ht 2 * 0.425 * 0.575; expected 1 - (1 - 1/20)^3
+            {"F_ST am Ende", "0.785", "0.143"},
         }};
         const auto figures = resultFigures(result);
         for (std::size_t i = 0; i < figures.size(); ++i) {
@@ -169,21 +170,30 @@ private slots:
         const QString expected = "Erwartet: der Mittelwert über unendlich viele Populationen "
                                  "mit denselben Startwerten, in Generation 3 ";
         const auto wf = ExperimentModel::WrightFisher;
+        const QString apart = " Ohne Migration driften die Populationen auseinander: nach dem "
+                              "Inselmodell schrumpft der Abstand von F_ST zu 1 in jeder Generation "
+                              "t um den Anteil 1/(2 N_t), F_ST strebt gegen 1.";
         QTest::newRow("neutral Wright-Fisher")
             << wf << 10 << 0.0 << 100
-            << expected + "(exakte Wright-Fisher-Kette). Liefen die Generationen immer weiter, "
-                          "würde A am Ende in 50.0 % der Populationen fixiert.";
+            << expected +
+                   "(exakte Wright-Fisher-Kette). Liefen die Generationen immer weiter, "
+                   "würde A am Ende in 50.0 % der Populationen fixiert." +
+                   apart;
         QTest::newRow("Wright-Fisher with selection")
             << wf << 10 << 0.0 << 80
-            << expected + "(exakte Wright-Fisher-Kette). Liefen die Generationen immer weiter, "
-                          "würde A am Ende in 92.3 % der Populationen fixiert "
-                          "(Diffusionsnäherung nach Kimura).";
+            << expected +
+                   "(exakte Wright-Fisher-Kette). Liefen die Generationen immer weiter, "
+                   "würde A am Ende in 92.3 % der Populationen fixiert "
+                   "(Diffusionsnäherung nach Kimura)." +
+                   apart;
         QTest::newRow("Wright-Fisher with mutation: never fixed for good")
-            << wf << 10 << 0.5 << 100 << expected + "(exakte Wright-Fisher-Kette).";
+            << wf << 10 << 0.5 << 100 << expected + "(exakte Wright-Fisher-Kette)." + apart;
         QTest::newRow("large population")
             << wf << 30000 << 0.0 << 100
-            << expected + "(Näherung für große Populationen). Liefen die Generationen immer "
-                          "weiter, würde A am Ende in 50.0 % der Populationen fixiert.";
+            << expected +
+                   "(Näherung für große Populationen). Liefen die Generationen immer "
+                   "weiter, würde A am Ende in 50.0 % der Populationen fixiert." +
+                   apart;
         QTest::newRow("main window's model: what the populations did")
             << ExperimentModel::MainWindow << 10 << 0.0 << 100
             << QString("Für das Modell des Hauptfensters gibt es keine Theorie zum Vergleich. In "
@@ -206,7 +216,7 @@ private slots:
         const auto figures = resultFigures(result);
         for (std::size_t row = 0; row < rowFixationIndex; ++row)
             QCOMPARE(figures[row].expected.empty(), mainWindowModel);
-        QVERIFY(figures[rowFixationIndex].caption.empty());
+        QCOMPARE(figures[rowFixationIndex].caption.empty(), mainWindowModel);
         QCOMPARE(figures[rowFixed].caption == "Fixiert (p ≥ 0.9999)", mainWindowModel);
         QCOMPARE(figures[rowLost].caption == "Verloren (p ≤ 0.0001)", mainWindowModel);
     }

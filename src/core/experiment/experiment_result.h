@@ -67,7 +67,7 @@ struct ExperimentResult {
     std::array<int, frequencyClassCount> finalFrequencyClasses{};
     // Wright-Fisher without migration only: with migration the populations depend on one another.
     std::optional<ExperimentExpectation> expectation;
-    std::optional<IslandExpectation> islands; // with migration only
+    std::optional<IslandExpectation> islands; // where followsFixationIndex() says so
 
     std::span<const double> curve(int population) const {
         const auto length = static_cast<std::size_t>(lastGeneration) + 1;

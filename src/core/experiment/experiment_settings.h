@@ -73,6 +73,13 @@ inline bool fitnessDiffers(const StartValues &values) {
     return values.fitnessAA != values.fitnessAB || values.fitnessAB != values.fitnessBB;
 }
 
+// Whether F_ST is followed beside the island model's expectation: among Wright-Fisher islands
+// with migration, and among at least two populations without it, which drift apart towards 1.
+inline bool followsFixationIndex(const ExperimentSettings &settings) {
+    return settings.model == ExperimentModel::WrightFisher &&
+           (settings.migration > 0.0 || settings.populationCount >= 2);
+}
+
 // The most generations the model runs.
 inline int largestGenerationCount(ExperimentModel model) {
     return model == ExperimentModel::MainWindow ? maxGenerations : maxWrightFisherGenerations;

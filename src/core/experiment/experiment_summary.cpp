@@ -113,7 +113,7 @@ ExperimentResult summarizeExperiment(const ExperimentSettings &settings,
     result.fixationTimes = absorptionTimes(result.populations, PopulationOutcome::Fixed);
     result.lossTimes = absorptionTimes(result.populations, PopulationOutcome::Lost);
     result.expectation = std::move(expectation);
-    if (settings.migration > 0.0)
+    if (followsFixationIndex(settings))
         result.islands = islandExpectation(wrightFisherProcess(settings), settings.migration);
     return result;
 }

@@ -59,6 +59,13 @@ std::string islandNote(const ExperimentResult &result) {
            fixedText(islands.equilibrium, 3) + ".";
 }
 
+// Without migration the populations drift apart, each on its own.
+std::string isolatedFixationIndexNote() {
+    return " Ohne Migration driften die Populationen auseinander: nach dem Inselmodell schrumpft "
+           "der Abstand von F_ST zu 1 in jeder Generation t um den Anteil 1/(2 N_t), F_ST strebt "
+           "gegen 1.";
+}
+
 // How much a bottleneck speeds up drift.
 std::string effectiveSizeNote(const ExperimentResult &result) {
     const WrightFisherProcess process = wrightFisherProcess(result.settings);
@@ -203,7 +210,7 @@ std::string finalFrequencyHistogramDescription(const ExperimentResult &result) {
 std::string theoryNote(const ExperimentResult &result) {
     const std::string effectiveSize =
         result.settings.bottleneck ? effectiveSizeNote(result) : std::string();
-    if (result.islands)
+    if (result.settings.migration > 0.0)
         return islandNote(result) + effectiveSize;
     if (!result.expectation)
         return mainWindowNote(result);
@@ -218,6 +225,8 @@ std::string theoryNote(const ExperimentResult &result) {
                 chanceText(*expectation.eventualFixation) + " der Populationen fixiert";
         note += fitnessDiffers(result.settings.values) ? " (Diffusionsnäherung nach Kimura)." : ".";
     }
+    if (result.islands)
+        note += isolatedFixationIndexNote();
     return note + effectiveSize;
 }
 
