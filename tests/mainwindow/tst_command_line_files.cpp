@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,6 +38,23 @@ QByteArray greenCurveStyle() {
     ChartStyle green;
     green.colorA = 0x0000FF00;
     return asBytes(encodeChartStyleFile(green));
+}
+
+// The style of greenCurveStyle() with a change.
+template <class Change> QByteArray styleBytes(Change change) {
+    ChartStyle style;
+    style.colorA = 0x0000FF00;
+    change(style);
+    return asBytes(encodeChartStyleFile(style));
+}
+
+// The same bytes at every run of the test.
+QByteArray randomBytes(int count) {
+    QRandomGenerator generator(52);
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(static_cast<char>(generator.bounded(256)));
+    return bytes;
 }
 
 const QString longName = QString(300, 'x') + ".zgp";
@@ -266,19 +284,32 @@ private slots:
     }
 
     // A name without extension, as a file manager offers a file it recognises by its content,
-    // is judged by the content.
+    // is judged by the content: a chart style only as its dialog can make it, anything else goes
+    // to the start-value load, which refuses what has not its mark.
     void aNameWithoutExtensionIsJudgedByItsContent_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("loaded"); // "start values", "chart style" or ""
+        QTest::addColumn<QString>("loaded"); // "start values", "chart style" or the refusal
+        const QString wrongFile = QString::fromUtf8(wrongStartValueFileMarkText.data(),
+                                                    wrongStartValueFileMarkText.size());
         QTest::newRow("start values") << startValueFile() << "start values";
         QTest::newRow("start values, longer") << startValueFile() + "xyz"
                                               << "start values";
         QTest::newRow("chart style") << greenCurveStyle() << "chart style";
-        QTest::newRow("53 bytes") << greenCurveStyle() + "x"
-                                  << "";
-        QTest::newRow("51 bytes") << greenCurveStyle().left(51) << "";
-        QTest::newRow("text") << QByteArray("Aufgabe 1: Selektion\n") << "";
-        QTest::newRow("empty") << QByteArray() << "";
+        QTest::newRow("chart style, widths 1 and 5") << styleBytes([](ChartStyle &style) {
+            style.widthA = 1;
+            style.widthBB = 5;
+        }) << "chart style";
+        QTest::newRow("52 random bytes") << randomBytes(52) << wrongFile;
+        QTest::newRow("a width of 0")
+            << styleBytes([](ChartStyle &style) { style.widthAB = 0; }) << wrongFile;
+        QTest::newRow("a width of 6")
+            << styleBytes([](ChartStyle &style) { style.widthB = 6; }) << wrongFile;
+        QTest::newRow("a colour with its highest byte set")
+            << styleBytes([](ChartStyle &style) { style.colorText = 0x01000000; }) << wrongFile;
+        QTest::newRow("53 bytes") << greenCurveStyle() + "x" << wrongFile;
+        QTest::newRow("51 bytes") << greenCurveStyle().left(51) << wrongFile;
+        QTest::newRow("text") << QByteArray("Aufgabe 1: Selektion\n") << wrongFile;
+        QTest::newRow("empty") << QByteArray() << "Versuch hinter dem Dateiende zu lesen.";
     }
     void aNameWithoutExtensionIsJudgedByItsContent() {
         QFETCH(QByteArray, bytes);
@@ -292,9 +323,8 @@ private slots:
         const Seen before(window);
 
         const BoxSeen box = openNoting(window, {path});
-        if (loaded.isEmpty()) {
-            QVERIFY2(box.text.startsWith("Diese Datei kann Zygora nicht laden:\n"),
-                     qPrintable(box.text));
+        if (loaded != "start values" && loaded != "chart style") {
+            QCOMPARE(box.text, loaded);
             Seen(window).compare(before);
             return;
         }

@@ -131,6 +131,10 @@ EMSCRIPTEN_BINDINGS(main_window) {
         "startValueFileCaption",
         +[](const std::string &path) { return startValueFileCaption(path); });
     function("droppedFileKind", &droppedFileKind);
+    // A file is read only as far as its load looks: a huge file costs no time or memory.
+    constant("bytesToJudgeADroppedFile", static_cast<int>(bytesToJudgeAFileBy));
+    constant("startValueFileLength", static_cast<int>(startValueFileSize));
+    constant("chartStyleFileLength", static_cast<int>(chartStyleFileSize));
     function(
         "isChartStyleFileName",
         +[](const std::string &path) { return isChartStyleFileName(path); });

@@ -22,7 +22,8 @@ export function createFileCommands(core, state, owner) {
     }
 
     async function openStartValueFile(file) {
-        const reading = core.readStartValueFile(await fileBytes(file), state.values);
+        const reading = core.readStartValueFile(await fileBytes(file.slice(0, core.startValueFileLength)),
+                                              state.values);
         if (reading.wrongMark) {
             await showMessageBox({ title: texts.wrongStartValueFileTitle,
                                    text: texts.wrongStartValueFile, icon: "error",
@@ -55,7 +56,7 @@ export function createFileCommands(core, state, owner) {
     }
 
     async function openChartStyleFile(file) {
-        const reading = core.readChartStyleFile(await fileBytes(file));
+        const reading = core.readChartStyleFile(await fileBytes(file.slice(0, core.chartStyleFileLength)));
         if (reading.message !== undefined) {
             await showFileError(reading.message);
             return;
@@ -72,7 +73,7 @@ export function createFileCommands(core, state, owner) {
     }
 
     async function openDroppedFile(file) {
-        const start = await fileBytes(file.slice(0, 64));
+        const start = await fileBytes(file.slice(0, core.bytesToJudgeADroppedFile));
         if (core.droppedFileKind(file.name, start) === "chartStyle")
             await openChartStyleFile(file);
         else

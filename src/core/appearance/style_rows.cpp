@@ -1,6 +1,17 @@
 #include "core/appearance/style_rows.h"
 
+#include <algorithm>
+
 namespace zygora {
+
+bool isDialogChartStyle(const ChartStyle &style) {
+    return std::all_of(styleRows.begin(), styleRows.end(), [&style](const StyleRow &row) {
+        const bool colorFits = (style.*row.color >> 24) == 0;
+        const bool widthFits = row.width == nullptr || (style.*row.width >= minCurveWidth &&
+                                                        style.*row.width <= maxCurveWidth);
+        return colorFits && widthFits;
+    });
+}
 
 std::string styleRowCaption(int row, InheritanceMode mode) {
     const GenotypeLabels labels = genotypeLabels(mode);

@@ -38,6 +38,10 @@ inline constexpr std::array<StyleRow, styleRowCount> styleRows{{
     {&ChartStyle::colorText, nullptr, PreviewKind::Text},
 }};
 
+// Whether the chart style dialog can have made the style: every colour of red, green and blue
+// alone (its highest byte 0) and every width within minCurveWidth .. maxCurveWidth.
+bool isDialogChartStyle(const ChartStyle &style);
+
 // The caption of a row's colour button (row 0 to 7); the curve rows name their allele or
 // genotype as the inheritance mode writes it.
 std::string styleRowCaption(int row, InheritanceMode mode);

@@ -1,9 +1,8 @@
 #include "core/files/opened_file_kind.h"
 
 #include "core/appearance/chart_style_file.h"
+#include "core/appearance/style_rows.h"
 #include "core/files/file_name.h"
-#include "core/files/little_endian.h"
-#include "core/startvalues/start_value_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,11 +40,10 @@ bool nameDecidesKind(std::string_view path) {
 }
 
 OpenedFileKind openedFileKindOfContent(std::span<const std::uint8_t> start) {
-    if (start.size() >= 4 && readLittleEndian32(start, 0) == startValueFileMark)
-        return OpenedFileKind::StartValues;
-    if (start.size() == chartStyleFileSize)
+    const bool styleLength = start.size() == chartStyleFileSize;
+    if (styleLength && isDialogChartStyle(*decodeChartStyleFile(start)))
         return OpenedFileKind::ChartStyle;
-    return OpenedFileKind::Unknown;
+    return OpenedFileKind::StartValues;
 }
 
 } // namespace zygora

@@ -23,8 +23,9 @@ bool nameDecidesKind(std::string_view path);
 inline constexpr std::size_t bytesToJudgeAFileBy = 53;
 
 // What a file whose name does not decide is taken for, judged by the first
-// bytesToJudgeAFileBy bytes of its content: a start-value file by its file mark, a chart
-// style by its length of exactly 52 bytes.
+// bytesToJudgeAFileBy bytes of its content: a chart style if it is exactly 52 bytes long and
+// holds a style the chart style dialog can make; any other content goes to the start-value
+// load, which takes a file with its mark and refuses the rest as the wrong file.
 OpenedFileKind openedFileKindOfContent(std::span<const std::uint8_t> start);
 
 } // namespace zygora

@@ -138,14 +138,38 @@ for (const viewport of ipadViewports) {
                        core.chartStyleFile(blue));
         await page.locator("figure svg [stroke='#0080ff']").first().waitFor({ state: "attached" });
 
-        // A start-value file dropped onto the page loads as one picked.
-        await page.evaluate((bytes) => {
+        // A start-value file dropped onto the page loads as one picked, even with a megabyte
+        // behind its record: the page reads no more of a file than its load looks at.
+        const drop = (name, bytes, tail = 0) => page.evaluate(([name, bytes, tail]) => {
             const transfer = new DataTransfer();
-            transfer.items.add(new File([new Uint8Array(bytes)], "Abgelegt.zgp"));
+            transfer.items.add(new File([new Uint8Array(bytes), new Uint8Array(tail)], name));
             document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true }));
-        }, [...core.startValueFile(standard, DominantRecessive)]);
+        }, [name, [...bytes], tail]);
+        await page.evaluate(() => {
+            window.bytesRead = [];
+            const read = Blob.prototype.arrayBuffer;
+            Blob.prototype.arrayBuffer = function () {
+                window.bytesRead.push(this.size);
+                return read.call(this);
+            };
+        });
+        await drop("Abgelegt.zgp", core.startValueFile(standard, DominantRecessive), 1 << 20);
         await page.waitForFunction(() => document.title.includes("Abgelegt"));
         assert.deepEqual(await statusTexts(page), core.statusTexts(standard, DominantRecessive));
+        assert.ok(Math.max(...await page.evaluate(() => window.bytesRead)) <= 53);
+
+        // A dropped file without extension is a chart style only as its dialog can make it; 52
+        // other bytes are the wrong file, as the desktop says of them too.
+        const green = { ...core.defaultChartStyle(), colorA: 0x00ff00 };
+        await drop("Stil", core.chartStyleFile(green));
+        await page.locator("figure svg [stroke='#00ff00']").first().waitFor({ state: "attached" });
+        const noise = Array.from({ length: 52 }, (_, i) => (i * 151 + 17) % 256);
+        await drop("Rauschen", noise);
+        const refusal = page.getByRole("alertdialog", { name: texts.wrongStartValueFileTitle });
+        assert.equal(await refusal.locator(".message-text").textContent(), texts.wrongStartValueFile);
+        await refusal.getByRole("button").tap();
+        assert.deepEqual(await statusTexts(page), core.statusTexts(standard, DominantRecessive));
+        assert.ok(await page.locator("figure svg [stroke='#00ff00']").count() > 0);
 
         // F11 asks first; "Nein" keeps everything, OK restores the standard values.
         await pickFile(page, () => page.keyboard.press("F3"), "Versuch 1.zgp", loadedFile);
