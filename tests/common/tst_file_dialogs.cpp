@@ -428,10 +428,11 @@ private slots:
 
     void wrongMarkBoxOffersOnlyCancel() {
         const BoxShown seen = boxShownBy([this] {
-            showStartValueFileRefusal(&window, {StartValueFileFault::WrongMark,
-                                                std::string(wrongStartValueFileMarkText)});
+            showStartValueFileRefusal(
+                &window, "/tmp/Lauf.zgp",
+                {StartValueFileFault::WrongMark, std::string(wrongStartValueFileMarkText)});
         });
-        QCOMPARE(seen.title, "Fehler");
+        QCOMPARE(seen.title, "Fehler – Lauf.zgp");
         QCOMPARE(seen.text, "         Falsche Datei !                     ");
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, QStringList{"&Abbrechen"});
@@ -451,9 +452,10 @@ private slots:
         QFETCH(QString, text);
         const BoxShown seen = boxShownBy([&] {
             showStartValueFileRefusal(
-                &window, {static_cast<StartValueFileFault>(fault), text.toStdString()});
+                &window, "/tmp/Lauf.zgp",
+                {static_cast<StartValueFileFault>(fault), text.toStdString()});
         });
-        QCOMPARE(seen.title, "Zygora");
+        QCOMPARE(seen.title, "Zygora – Lauf.zgp");
         QCOMPARE(seen.text, text);
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons.size(), 1);

@@ -31,7 +31,7 @@ enum class Layout {
     OldFile,
     OtherGroup,
     TwoNames,
-    LongTwoNames,    // an old content longer than is kept in memory
+    LongTwoNames,    // an old content copied in many steps
     LongSecondOwner, // an old file of another owner, longer than a few megabytes
     StartValueFile,
     ChartStyleFile
@@ -193,6 +193,11 @@ QStringList watchedCalls(const Case &which) {
     return names;
 }
 
+bool writesInPlace(Layout layout) {
+    return layout == Layout::TwoNames || layout == Layout::LongTwoNames ||
+           layout == Layout::LongSecondOwner;
+}
+
 bool needsRoot(Layout layout) {
     return layout == Layout::OtherGroup || layout == Layout::LongSecondOwner;
 }
@@ -247,12 +252,14 @@ private slots:
                                                         "linkat",         "close",  "fsync"};
         QTest::newRow("a file of another group")
             << 4 << QStringList{"open O_TMPFILE", "fstat", "fchown", "fchmod", "renameat2"};
-        QTest::newRow("a file with two names")
-            << 2 << QStringList{"open",      "read",      "fallocate", "pwrite",
-                                "ftruncate", "fdatasync", "close"};
+        // In place: a copy of the old content first, named only once complete and synced,
+        // removed only once the new content is synced.
+        const QStringList inPlace{"open",      "open O_TMPFILE", "pread",     "pwrite", "fdatasync",
+                                  "linkat",    "fsync",          "fallocate", "pwrite", "ftruncate",
+                                  "fdatasync", "close",          "unlink",    "fsync"};
+        QTest::newRow("a file with two names") << 2 << inPlace;
         QTest::newRow("a long file with two names")
-            << 5 << QStringList{"open",   "read",   "open O_TMPFILE", "pwrite", "read",
-                                "pwrite", "pwrite", "fdatasync",      "close"};
+            << 5 << QStringList{"open O_TMPFILE", "pread", "pwrite", "pread", "pwrite", "linkat"};
     }
     void watchesEveryStepOfASaveInItsOrder() {
         QFETCH(int, caseIndex);
@@ -275,17 +282,16 @@ private slots:
         QFETCH(int, caseIndex);
         QFETCH(int, failingCall);
         const Case &which = saveCases[caseIndex];
-        // The copy of a long old content is dropped last, once the new content is safe: a
-        // failure in closing it concerns no file.
-        const bool dropsTheCopy =
-            (which.layout == Layout::LongTwoNames || which.layout == Layout::LongSecondOwner) &&
-            failingCall == watchedCalls(which).size();
+        // A file written in place is safe once the copy of its old content is removed: a
+        // failure after that concerns no file.
+        const bool afterTheSave = writesInPlace(which.layout) &&
+                                  failingCall > watchedCalls(which).lastIndexOf("unlink") + 1;
         const QStringList before = scene->prepare(which.layout, which.file);
 
         const QStringList boxes = runWatched(form(), *scene, which, failingCall);
 
         QVERIFY(file_faults::chosenCallFailed());
-        if (dropsTheCopy) {
+        if (afterTheSave) {
             QCOMPARE(boxes, QStringList{});
             QCOMPARE(scene->names(), before);
             QCOMPARE(fileBytes(scene->path(which.file)).size(),

@@ -109,6 +109,30 @@ private slots:
                                                               ioErrorFromSystemError(systemError))),
                  text);
     }
+
+    // A save that could not put the old content back says so, whichever command it served,
+    // instead of only that the file was not saved.
+    void damagedFilesNameWhereTheirOldContentLies_data() {
+        QTest::addColumn<int>("text");
+        QTest::addColumn<int>("systemError");
+        QTest::newRow("an export, device error") << 0 << EIO;
+        QTest::newRow("start values, disk full") << 1 << ENOSPC;
+        QTest::newRow("chart style, device error") << 2 << EIO;
+    }
+    void damagedFilesNameWhereTheirOldContentLies() {
+        QFETCH(int, text);
+        QFETCH(int, systemError);
+        IoError error = ioErrorFromSystemError(systemError);
+        error.damagedFileBackup = "/home/lea/.Stil.cfg~0badf00d";
+        const std::string shown = text == 0 ? namedFailureText("Stil.cfg", FileDeed::Saving, error)
+                                  : text == 1
+                                      ? startValueFailureText("Stil.cfg", FileDeed::Saving, error)
+                                      : standardFailureText("Stil.cfg", error);
+        QCOMPARE(
+            QString::fromStdString(shown),
+            "Die Datei „Stil.cfg“ ist beschädigt: " + QString::fromStdString(failureWords(error)) +
+                ". Ihr alter Inhalt liegt in „/home/lea/.Stil.cfg~0badf00d“.");
+    }
 };
 
 QTEST_APPLESS_MAIN(IoErrorTextTest)

@@ -210,7 +210,7 @@ private slots:
         QVERIFY(std::holds_alternative<StartValueFileRefusal>(reading));
         const Seen before(window);
         const BoxSeen box = openNoting(window, {pathOf(name)});
-        QCOMPARE(box.title, "Zygora");
+        QCOMPARE(box.title, "Zygora – " + QFileInfo(name).fileName());
         QCOMPARE(box.text,
                  QString::fromStdString(std::get<StartValueFileRefusal>(reading).message));
         Seen(window).compare(before);
@@ -237,7 +237,7 @@ private slots:
         const BoxSeen box = openNoting(window, {pathOf(name)});
         const auto loaded = loadChartStyleFile(pathOf(name));
         if (const auto *error = std::get_if<IoError>(&loaded)) {
-            QCOMPARE(box.title, "Zygora");
+            QCOMPARE(box.title, "Zygora – " + name);
             QCOMPARE(box.text, QString::fromStdString(ioErrorText(*error)));
             Seen(window).compare(before);
             return;

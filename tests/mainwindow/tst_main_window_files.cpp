@@ -109,13 +109,13 @@ private slots:
             asBytes(encodeStartValueFile(defaultStartValues(), InheritanceMode::Intermediate));
         QByteArray wrongMark = standard;
         wrongMark[0] = 0x48;
-        QTest::newRow("wrong mark") << wrongMark << "Fehler"
+        QTest::newRow("wrong mark") << wrongMark << "Fehler – kaputt.zgp"
                                     << "         Falsche Datei !                     ";
-        QTest::newRow("ends inside a record") << standard.left(43) << "Zygora"
+        QTest::newRow("ends inside a record") << standard.left(43) << "Zygora – kaputt.zgp"
                                               << "Versuch hinter dem Dateiende zu lesen.";
         QByteArray tooLong = standard;
         tooLong.replace(16, 4, littleEndianRecords({301}));
-        QTest::newRow("301 generations") << tooLong << "Zygora"
+        QTest::newRow("301 generations") << tooLong << "Zygora – kaputt.zgp"
                                          << "";
     }
     void refusedFilesChangeNothing() {

@@ -74,6 +74,17 @@ std::string_view deedWords(FileDeed deed) {
     return deed == FileDeed::Saving ? "gespeichert" : "geladen";
 }
 
+bool leftTheFileDamaged(const IoError &error) {
+    return !error.damagedFileBackup.empty();
+}
+
+std::string quoted(std::string_view name) {
+    std::string text = "„";
+    text += name;
+    text += "“";
+    return text;
+}
+
 } // namespace
 
 std::string failureWords(const IoError &error) {
@@ -84,19 +95,40 @@ std::string failureWords(const IoError &error) {
     return text;
 }
 
-std::string namedFailureText(std::string_view fileName, FileDeed deed, const IoError &error) {
-    std::string text = "Die Datei „";
+std::string namedBoxTitle(std::string_view title, std::string_view fileName) {
+    std::string text(title);
+    text += " – ";
     text += fileName;
-    text += "“ wurde nicht ";
-    text += deedWords(deed);
-    text += ": " + failureWords(error) + ".";
     return text;
 }
 
+std::string namedFailureText(std::string_view fileName, FileDeed deed, const IoError &error) {
+    if (leftTheFileDamaged(error))
+        return damagedFileText(fileName, error);
+    return "Die Datei " + quoted(fileName) + " wurde nicht " + std::string(deedWords(deed)) + ": " +
+           failureWords(error) + ".";
+}
+
 std::string startValueFailureText(std::string_view fileName, FileDeed deed, const IoError &error) {
-    if (error.kind == IoErrorKind::Other)
+    if (error.kind == IoErrorKind::Other || leftTheFileDamaged(error))
         return namedFailureText(fileName, deed, error);
     return ioErrorText(error);
+}
+
+std::string standardFailureText(std::string_view fileName, const IoError &error) {
+    if (leftTheFileDamaged(error))
+        return damagedFileText(fileName, error);
+    return ioErrorText(error);
+}
+
+std::string damagedFileText(std::string_view fileName, const IoError &error) {
+    return "Die Datei " + quoted(fileName) + " ist beschädigt: " + failureWords(error) +
+           ". Ihr alter Inhalt liegt in " + quoted(error.damagedFileBackup) + ".";
+}
+
+std::string interruptedSaveText(std::string_view fileName) {
+    return "Die Datei " + quoted(fileName) +
+           " wurde beim letzten Speichern unterbrochen; ihr alter Inhalt ist wiederhergestellt.";
 }
 
 } // namespace zygora

@@ -17,8 +17,15 @@ enum class IoErrorKind {
 };
 
 struct IoError {
+    IoError() = default;
+    IoError(IoErrorKind failure, int systemErrorNumber)
+        : kind(failure), systemError(systemErrorNumber) {}
+
     IoErrorKind kind = IoErrorKind::Other;
     int systemError = 0; // the system's error number, shown for IoErrorKind::Other
+    // Set when a failed save could not put the file's old content back: where that content
+    // is kept now. The file itself is then damaged.
+    std::string damagedFileBackup;
 
     bool operator==(const IoError &) const = default;
 };

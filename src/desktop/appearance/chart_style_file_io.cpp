@@ -1,8 +1,13 @@
 #include "desktop/appearance/chart_style_file_io.h"
 
 #include "core/appearance/chart_style_file.h"
+#include "core/files/file_failure_text.h"
 #include "desktop/files/binary_file.h"
 #include "desktop/files/file_dialog.h"
+#include "desktop/files/file_error_box.h"
+#include "desktop/widgets/qt_text.h"
+
+#include <QFileInfo>
 
 namespace zygora {
 namespace {
@@ -23,6 +28,11 @@ std::variant<ChartStyle, IoError> loadChartStyleFile(const QString &path) {
     if (!style)
         return IoError{IoErrorKind::ReadBeyondEnd, 0};
     return *style;
+}
+
+void showChartStyleFileFailure(QWidget *parent, const QString &path, const IoError &error) {
+    showFileErrorBox(parent, path,
+                     qText(standardFailureText(QFileInfo(path).fileName().toStdString(), error)));
 }
 
 QFileDialog *createChartStyleSaveDialog(QWidget *parent) {

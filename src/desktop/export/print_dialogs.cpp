@@ -1,9 +1,12 @@
 #include "desktop/export/print_dialogs.h"
 
+#include "core/files/file_failure_text.h"
 #include "desktop/files/binary_file.h"
 #include "desktop/files/file_error_box.h"
+#include "desktop/widgets/qt_text.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -72,7 +75,9 @@ void printOnChosenPrinter(QWidget *parent, QPrinter &printer, const PrintJob &jo
         reinterpret_cast<const std::uint8_t *>(document->data()),
         static_cast<std::size_t>(document->size()));
     if (const auto error = writeWholeFile(printer.outputFileName(), bytes))
-        showFileErrorBox(parent, *error);
+        showFileErrorBox(
+            parent, qText(standardFailureText(
+                        QFileInfo(printer.outputFileName()).fileName().toStdString(), *error)));
 }
 
 void printWithDialog(QWidget *parent, QPageLayout::Orientation orientation, const PrintJob &job) {

@@ -1,9 +1,9 @@
 #include "desktop/files/binary_file.h"
 
 #include "desktop/files/file_saving.h"
+#include "desktop/files/interrupted_saves.h"
 #include "desktop/files/system_file.h"
 #include "desktop/files/system_file_name.h"
-#include "desktop/files/temporary_file.h"
 
 #include <cerrno>
 #include <climits>
@@ -16,16 +16,11 @@ namespace {
 
 constexpr int mostLinksFollowed = 40; // as the system follows them
 
-std::string folderOf(const std::string &path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The path names something that cannot be opened as a file. Looked at after a failure, since
 // a missing file and a missing folder give the same errno.
 std::optional<IoError> pathFailure(const std::string &path) {
     struct stat status {};
-    if (::stat(folderOf(path).c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+    if (::stat(folderOfPath(path).c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
         return IoError{IoErrorKind::InvalidFileName, 0};
     if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
         return IoError{IoErrorKind::AccessDenied, 0};
@@ -57,7 +52,7 @@ std::variant<std::string, IoError> endOfLinks(std::string path) {
         if (length < 0)
             return lastSystemError();
         target.resize(static_cast<std::size_t>(length));
-        path = target.starts_with('/') ? target : folderOf(path) + "/" + target;
+        path = target.starts_with('/') ? target : folderOfPath(path) + "/" + target;
     }
     return ioErrorFromSystemError(ELOOP);
 }
@@ -103,7 +98,7 @@ std::optional<IoError> writeWholeFile(const QString &path, std::span<const std::
     if (const auto *failure = std::get_if<IoError>(&found))
         return *failure;
     const auto &target = std::get<SaveTarget>(found);
-    removeStaleTemporaryFiles(target.folder, target.name);
+    recoverInterruptedSavesOf(target);
     if (target.mustKeepItsPlace())
         return overwriteFile(target, bytes);
     return replaceFile(target, bytes);

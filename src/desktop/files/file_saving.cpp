@@ -1,6 +1,9 @@
 #include "desktop/files/file_saving.h"
 
+#include "core/files/file_name.h"
 #include "desktop/files/file_descriptor.h"
+#include "desktop/files/old_content_backup.h"
+#include "desktop/files/save_record.h"
 #include "desktop/files/system_file.h"
 #include "desktop/files/temporary_file.h"
 
@@ -12,11 +15,6 @@
 namespace zygora {
 namespace {
 
-// The old content of a file written in place is kept in memory up to this length, and beyond
-// it in an unnamed copy beside the file.
-constexpr std::size_t longestContentKeptInMemory = 8 << 20;
-constexpr std::size_t copiedAtOnce = 1 << 20;
-
 // Refusals that a file written in place may not meet: the folder takes no new file, or the
 // new file cannot be given the old one's group.
 bool isRefusedPermission(const IoError &error) {
@@ -26,14 +24,6 @@ bool isRefusedPermission(const IoError &error) {
 // The file system has no way to reserve room for a file or to exchange two names.
 bool isUnsupported(int systemError) {
     return systemError == EOPNOTSUPP || systemError == ENOSYS || systemError == EINVAL;
-}
-
-// Syncs the folder's list of names, so that the exchange of files lasts; file systems
-// that keep no such list to sync say so with EINVAL.
-std::optional<IoError> syncFolder(const FileDescriptor &folder) {
-    if (::fsync(folder.get()) != 0 && errno != EINVAL)
-        return lastSystemError();
-    return std::nullopt;
 }
 
 std::optional<IoError> giveModeAndGroup(int descriptor, const struct stat &old) {
@@ -130,85 +120,22 @@ std::optional<IoError> inPlaceIfRefused(const SaveTarget &target,
     return error;
 }
 
-// The whole old content of a file written in place, kept where it can be put back should the
-// writing fail.
-class OldContent {
-public:
-    // Reads the open file from its start. Where the old content cannot be kept, nothing may be
-    // written: the failure says why.
-    static std::variant<OldContent, IoError> keep(int file, const SaveTarget &target) {
-        auto head = readFrom(file, longestContentKeptInMemory + 1);
-        if (const auto *failure = std::get_if<IoError>(&head))
-            return *failure;
-        OldContent old(std::move(std::get<std::vector<std::uint8_t>>(head)));
-        if (old.bytes_.size() <= longestContentKeptInMemory)
-            return old;
-        if (auto failure = old.copy(file, target))
-            return *failure;
-        return old;
-    }
-
-    std::optional<IoError> putBack(int file) {
-        if (!copy_)
-            return writeWholeAndSync(file, bytes_);
-        off_t offset = 0;
-        for (;;) {
-            bytes_.resize(copiedAtOnce);
-            const ssize_t read = ::pread(copy_->file().get(), bytes_.data(), copiedAtOnce, offset);
-            if (read < 0)
-                return lastSystemError();
-            if (read == 0)
-                break;
-            bytes_.resize(static_cast<std::size_t>(read));
-            if (auto failure = writeAt(file, bytes_, offset))
-                return failure;
-            offset += read;
-        }
-        if (::ftruncate(file, offset) != 0 || ::fdatasync(file) != 0)
-            return lastSystemError();
-        return std::nullopt;
-    }
-
-private:
-    explicit OldContent(std::vector<std::uint8_t> head) : bytes_(std::move(head)) {}
-
-    // Copies the whole old content, the part read so far first, into a file without name.
-    std::optional<IoError> copy(int file, const SaveTarget &target) {
-        auto created = TemporaryFile::create(target.folder, target.name);
-        if (const auto *failure = std::get_if<IoError>(&created))
-            return *failure;
-        copy_.emplace(std::move(std::get<TemporaryFile>(created)));
-        off_t offset = 0;
-        while (!bytes_.empty()) {
-            if (auto failure = writeAt(copy_->file().get(), bytes_, offset))
-                return failure;
-            offset += static_cast<off_t>(bytes_.size());
-            auto next = readFrom(file, copiedAtOnce);
-            if (const auto *failure = std::get_if<IoError>(&next))
-                return *failure;
-            bytes_ = std::move(std::get<std::vector<std::uint8_t>>(next));
-        }
-        return std::nullopt;
-    }
-
-    std::vector<std::uint8_t> bytes_;
-    std::optional<TemporaryFile> copy_;
-};
-
 } // namespace
 
 SaveTarget::SaveTarget(std::string file, std::optional<struct stat> found)
-    : path(std::move(file)), existing(found) {
-    const std::size_t slash = path.find_last_of('/');
-    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    name = slash == std::string::npos ? path : path.substr(slash + 1);
-}
+    : path(std::move(file)), folder(folderOfPath(path)), name(fileNameOfPath(path)),
+      existing(found) {}
 
 bool SaveTarget::mustKeepItsPlace() const {
     return existing && (existing->st_nlink > 1 || existing->st_uid != ::geteuid());
 }
 
 std::optional<IoError> replaceFile(const SaveTarget &target, std::span<const std::uint8_t> bytes) {
+    // A save without its record still leaves the target whole; only the hidden file a kill
+    // may leave would wait for the next save of the target.
+    auto record = SaveRecord::begin();
+    if (auto *begun = std::get_if<SaveRecord>(&record))
+        begun->note({target.path, {}, std::nullopt});
     FileDescriptor folder(::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isOpen())
         return inPlaceIfRefused(target, bytes, lastSystemError());
@@ -242,23 +169,32 @@ std::optional<IoError> overwriteFile(const SaveTarget &target,
         return lastSystemError();
     if (auto failure = checkPlainFile(file.get()))
         return failure;
-    auto kept = OldContent::keep(file.get(), target);
+    auto begun = SaveRecord::begin();
+    if (const auto *failure = std::get_if<IoError>(&begun))
+        return *failure;
+    auto &record = std::get<SaveRecord>(begun);
+    auto kept = OldContentBackup::make(file.get(), target, record);
     if (const auto *failure = std::get_if<IoError>(&kept))
         return *failure;
-    auto &old = std::get<OldContent>(kept);
+    auto &backup = std::get<OldContentBackup>(kept);
     // Room for every byte first, so that a full disk cannot stop the writing part-way.
     if (::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
         !isUnsupported(errno))
         return lastSystemError();
     auto failure = writeWholeAndSync(file.get(), bytes);
-    if (!failure && file.close())
-        return std::nullopt;
-    if (!failure)
+    if (!failure && !file.close())
         failure = lastSystemError();
+    if (!failure)
+        failure = backup.remove();
+    if (!failure)
+        return std::nullopt;
     if (!file.isOpen())
         file = FileDescriptor(::open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    if (file.isOpen())
-        old.putBack(file.get());
+    if (file.isOpen() && !backup.putBack(file.get()))
+        return failure;
+    failure->damagedFileBackup = backup.path();
+    backup.keep();
+    record.keep();
     return failure;
 }
 

@@ -31,8 +31,10 @@ struct SaveTarget {
 std::optional<IoError> replaceFile(const SaveTarget &target, std::span<const std::uint8_t> bytes);
 
 // Writes the existing target in place, after making room for every byte. The whole old
-// content is kept first, in memory or for a long file in a copy beside it, and written back
-// should the writing fail all the same; where it cannot be kept, nothing is written.
+// content is first kept in a complete, synced copy (see OldContentBackup), noted in the save's
+// record, and written back should the writing fail all the same; where it cannot be kept,
+// nothing is written. Where even the writing back fails, the failure names the copy, which
+// then stays, as does the record for the next start of the program.
 std::optional<IoError> overwriteFile(const SaveTarget &target, std::span<const std::uint8_t> bytes);
 
 } // namespace zygora

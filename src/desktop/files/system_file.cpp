@@ -49,6 +49,28 @@ IoError lastSystemError() {
     return ioErrorFromSystemError(errno);
 }
 
+std::string folderOfPath(const std::string &path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::optional<IoError> syncFolder(const FileDescriptor &folder) {
+    if (::fsync(folder.get()) != 0 && errno != EINVAL)
+        return lastSystemError();
+    return std::nullopt;
+}
+
+std::optional<IoError> syncFolderAt(const std::string &folder) {
+    FileDescriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.isOpen())
+        return lastSystemError();
+    if (auto failure = syncFolder(opened))
+        return failure;
+    if (!opened.close())
+        return lastSystemError();
+    return std::nullopt;
+}
+
 std::optional<IoError> checkPlainFile(int descriptor) {
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)

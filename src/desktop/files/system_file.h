@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <sys/types.h>
 #include <variant>
 #include <vector>
@@ -15,6 +16,14 @@ namespace zygora {
 
 // The failure that errno names now.
 IoError lastSystemError();
+
+// The folder that holds the file `path`: "." for a bare name.
+std::string folderOfPath(const std::string &path);
+
+// Syncs the folder's list of names, so that a file added, exchanged or removed there stays so;
+// file systems that keep no such list to sync say so with EINVAL.
+std::optional<IoError> syncFolder(const FileDescriptor &folder);
+std::optional<IoError> syncFolderAt(const std::string &folder);
 
 // Refuses what is not a plain file: a folder as access denied, anything else (a pipe, a
 // device, a socket) as not a regular file.

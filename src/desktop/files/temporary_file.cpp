@@ -13,7 +13,6 @@
 namespace zygora {
 namespace {
 
-constexpr mode_t newFileMode = 0666; // narrowed by the umask, as for every new file
 constexpr int temporaryNameAttempts = 16;
 constexpr std::size_t keptNameLength = 200; // keeps the hidden name within the longest name
 constexpr std::size_t suffixDigits = 8;
@@ -23,10 +22,7 @@ std::string hiddenPrefix(const std::string &targetName) {
 }
 
 std::string hiddenPathBeside(const std::string &folder, const std::string &targetName) {
-    std::random_device random;
-    char suffix[suffixDigits + 1];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    return folder + "/" + hiddenPrefix(targetName) + suffix;
+    return folder + "/" + hiddenPrefix(targetName) + randomNameSuffix();
 }
 
 // The file system or the kernel knows no unnamed files.
@@ -41,9 +37,9 @@ std::string descriptorPath(int descriptor) {
 
 } // namespace
 
-std::variant<TemporaryFile, IoError> TemporaryFile::create(const std::string &folder,
-                                                           const std::string &targetName) {
-    FileDescriptor unnamed(::open(folder.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, newFileMode));
+std::variant<TemporaryFile, IoError>
+TemporaryFile::create(const std::string &folder, const std::string &targetName, mode_t mode) {
+    FileDescriptor unnamed(::open(folder.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, mode));
     if (unnamed.isOpen())
         return TemporaryFile(std::move(unnamed), folder, targetName, {});
     if (!lacksUnnamedFiles(errno))
@@ -51,7 +47,7 @@ std::variant<TemporaryFile, IoError> TemporaryFile::create(const std::string &fo
     for (int attempt = 0; attempt < temporaryNameAttempts; ++attempt) {
         std::string path = hiddenPathBeside(folder, targetName);
         FileDescriptor named(
-            ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, newFileMode));
+            ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (named.isOpen())
             return TemporaryFile(std::move(named), folder, targetName, std::move(path));
         if (errno != EEXIST)
@@ -101,11 +97,21 @@ std::variant<std::string, IoError> TemporaryFile::linkBeside() {
     return lastSystemError();
 }
 
-bool isTemporaryNameFor(const std::string &name, const std::string &targetName) {
-    const std::string prefix = hiddenPrefix(targetName);
+std::string randomNameSuffix() {
+    std::random_device random;
+    char suffix[suffixDigits + 1];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    return suffix;
+}
+
+bool isPrefixWithRandomSuffix(const std::string &name, const std::string &prefix) {
     if (name.size() != prefix.size() + suffixDigits || !name.starts_with(prefix))
         return false;
     return name.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos;
+}
+
+bool isTemporaryNameFor(const std::string &name, const std::string &targetName) {
+    return isPrefixWithRandomSuffix(name, hiddenPrefix(targetName));
 }
 
 void removeStaleTemporaryFiles(const std::string &folder, const std::string &targetName) {

@@ -5,9 +5,12 @@
 
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <variant>
 
 namespace zygora {
+
+inline constexpr mode_t newFileMode = 0666; // narrowed by the umask, as for every new file
 
 // A new file in a folder, for content that is not to be seen before it is complete. Where the
 // file system allows, it has no name (O_TMPFILE), so that a crash or a kill leaves nothing
@@ -16,8 +19,8 @@ namespace zygora {
 class TemporaryFile {
 public:
     // `targetName` is the name of the file the content is meant for, without its folder.
-    static std::variant<TemporaryFile, IoError> create(const std::string &folder,
-                                                       const std::string &targetName);
+    static std::variant<TemporaryFile, IoError>
+    create(const std::string &folder, const std::string &targetName, mode_t mode = newFileMode);
 
     TemporaryFile(TemporaryFile &&other) noexcept;
     TemporaryFile &operator=(TemporaryFile &&) = delete;
@@ -43,6 +46,12 @@ private:
     std::string targetName_;
     std::string namedPath_; // the hidden name of a file system without unnamed files
 };
+
+// Eight random hexadecimal digits that make a new file's name unique.
+std::string randomNameSuffix();
+
+// Whether `name` is `prefix` followed by a suffix of randomNameSuffix()'s kind.
+bool isPrefixWithRandomSuffix(const std::string &name, const std::string &prefix);
 
 // Whether `name` is one of the hidden names the program gives a temporary file beside the file
 // `targetName`.

@@ -4,7 +4,6 @@
 #include "core/appearance/chart_style_file.h"
 #include "desktop/appearance/chart_style_file_io.h"
 #include "desktop/files/file_dialog.h"
-#include "desktop/files/file_error_box.h"
 #include "desktop/startvalues/start_value_file_io.h"
 #include "desktop/widgets/qt_text.h"
 
@@ -42,7 +41,7 @@ void TForm1::StartwerteLaden1Click() {
 void TForm1::openStartValueFile(const QString &path) {
     const zygora::StartValueFileReading reading = zygora::loadStartValueFile(path);
     if (const auto *refusal = std::get_if<zygora::StartValueFileRefusal>(&reading)) {
-        zygora::showStartValueFileRefusal(this, *refusal);
+        zygora::showStartValueFileRefusal(this, path, *refusal);
         return;
     }
     applyStartValueFile(std::get<zygora::StartValueFileContent>(reading), path);
@@ -69,7 +68,7 @@ void TForm1::Speichern1Click() {
     if (!path)
         return;
     if (const auto error = zygora::saveChartStyleFile(*path, chartStyle_))
-        zygora::showFileErrorBox(this, *error);
+        zygora::showChartStyleFileFailure(this, *path, *error);
 }
 
 void TForm1::Laden1Click() {
@@ -84,7 +83,7 @@ void TForm1::Laden1Click() {
 void TForm1::openChartStyleFile(const QString &path) {
     const auto loaded = zygora::loadChartStyleFile(path);
     if (const auto *error = std::get_if<zygora::IoError>(&loaded)) {
-        zygora::showFileErrorBox(this, *error);
+        zygora::showChartStyleFileFailure(this, path, *error);
         return;
     }
     chartStyle_ = std::get<zygora::ChartStyle>(loaded);

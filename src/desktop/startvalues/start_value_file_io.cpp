@@ -14,15 +14,16 @@ namespace {
 
 const QString startValueFilter = QStringLiteral("Zygora Parameter (*.zgp);;Alle Dateien (*)");
 
-void showWrongMarkBox(QWidget *parent) {
-    QMessageBox box(QMessageBox::Critical, qText(wrongStartValueFileMarkTitle),
+std::string fileNameOf(const QString &path) {
+    return QFileInfo(path).fileName().toStdString();
+}
+
+void showWrongMarkBox(QWidget *parent, const QString &path) {
+    QMessageBox box(QMessageBox::Critical,
+                    qText(namedBoxTitle(wrongStartValueFileMarkTitle, fileNameOf(path))),
                     qText(wrongStartValueFileMarkText), QMessageBox::NoButton, parent);
     box.addButton(qText(wrongStartValueFileMarkButton), QMessageBox::RejectRole);
     box.exec();
-}
-
-std::string fileNameOf(const QString &path) {
-    return QFileInfo(path).fileName().toStdString();
 }
 
 } // namespace
@@ -33,8 +34,9 @@ std::optional<IoError> saveStartValueFile(const QString &path, const StartValues
 }
 
 void showStartValueSaveFailure(QWidget *parent, const QString &path, const IoError &error) {
-    showFileErrorBox(parent, QString::fromStdString(
-                                 startValueFailureText(fileNameOf(path), FileDeed::Saving, error)));
+    showFileErrorBox(
+        parent, path,
+        QString::fromStdString(startValueFailureText(fileNameOf(path), FileDeed::Saving, error)));
 }
 
 StartValueFileReading loadStartValueFile(const QString &path) {
@@ -46,12 +48,13 @@ StartValueFileReading loadStartValueFile(const QString &path) {
     return decodeStartValueFile(std::get<std::vector<std::uint8_t>>(read));
 }
 
-void showStartValueFileRefusal(QWidget *parent, const StartValueFileRefusal &refusal) {
+void showStartValueFileRefusal(QWidget *parent, const QString &path,
+                               const StartValueFileRefusal &refusal) {
     if (refusal.fault == StartValueFileFault::WrongMark) {
-        showWrongMarkBox(parent);
+        showWrongMarkBox(parent, path);
         return;
     }
-    showFileErrorBox(parent, QString::fromStdString(refusal.message));
+    showFileErrorBox(parent, path, QString::fromStdString(refusal.message));
 }
 
 QFileDialog *createStartValueSaveDialog(QWidget *parent) {

@@ -9,6 +9,7 @@
 #include <pthread.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +21,11 @@ struct Watch {
     std::vector<std::string> calls;
     int failingCall = 0;
     int error = 0;
+    std::string persistentCall;
+    int persistentFrom = 0;
+    int persistentError = 0;
+    int persistentSeen = 0;
+    int delayMicroseconds = 0;
     bool failed = false;
     std::array<bool, 4096> openedInFolder{};
 };
@@ -57,11 +63,22 @@ bool failsNow(const char *call, bool onWatchedFolder) {
         return false;
     Watch &w = state();
     w.calls.emplace_back(call);
-    if (static_cast<int>(w.calls.size()) != w.failingCall)
-        return false;
-    w.failed = true;
-    errno = w.error;
-    return true;
+    if (w.delayMicroseconds > 0) {
+        const timespec pause{0, 1000L * w.delayMicroseconds};
+        nanosleep(&pause, nullptr);
+    }
+    if (static_cast<int>(w.calls.size()) == w.failingCall) {
+        w.failed = true;
+        errno = w.error;
+        return true;
+    }
+    if (w.persistentFrom > 0 && w.persistentCall == call &&
+        ++w.persistentSeen >= w.persistentFrom) {
+        w.failed = true;
+        errno = w.persistentError;
+        return true;
+    }
+    return false;
 }
 
 template <typename Function> Function next(const char *name) {
@@ -111,6 +128,9 @@ void watch(const std::string &folder) {
     w.folder = folder;
     w.calls.clear();
     w.failingCall = 0;
+    w.persistentFrom = 0;
+    w.persistentSeen = 0;
+    w.delayMicroseconds = 0;
     w.failed = false;
     w.openedInFolder.fill(false);
     w.thread = pthread_self();
@@ -125,6 +145,17 @@ void failCall(int number, int error) {
 std::vector<std::string> stopWatching() {
     state().active = false;
     return state().calls;
+}
+
+void failCallsFrom(const std::string &call, int number, int error) {
+    state().persistentCall = call;
+    state().persistentFrom = number;
+    state().persistentError = error;
+    state().persistentSeen = 0;
+}
+
+void delayCalls(int microseconds) {
+    state().delayMicroseconds = microseconds;
 }
 
 bool chosenCallFailed() {
