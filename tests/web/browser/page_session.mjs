@@ -1,6 +1,7 @@
 // The browser edition in Debian's Chromium, opened from file:// as from a USB stick, with the
 // core loaded in Node beside it for the values the page must show.
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
@@ -45,10 +46,11 @@ export async function withPage(viewport, test, { locale, deviceScaleFactor, init
     }
 }
 
-// The accessibility violations axe-core finds in the page as it is now.
+// The accessibility violations axe-core finds in the page as it is now. The page's content policy
+// refuses a script element that it does not hold: axe-core comes in as the test's own evaluation.
 export async function accessibilityViolations(page) {
     if (!(await page.evaluate(() => "axe" in window)))
-        await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+        await page.evaluate(await readFile(require.resolve("axe-core/axe.min.js"), "utf8"));
     const violations = await page.evaluate(async () => (await axe.run(document)).violations);
     return violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target).join(", ")})`);
 }
