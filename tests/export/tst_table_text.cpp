@@ -1,5 +1,6 @@
 #include "core/export/table_text.h"
 #include "core/simulation/generation_step.h"
+#include "core/text/spreadsheet_format.h"
 #include "spreadsheet_fields.h"
 
 #include <QtTest>
@@ -136,6 +137,32 @@ private slots:
                             InheritanceMode::DominantRecessive, {})
                      .size(),
                  std::size_t{2});
+    }
+
+    // The reader's decimal sign as the browser or the desktop names it; empty where the browser
+    // rejects its own language tag.
+    void formatForTheReadersDecimalSign_data() {
+        QTest::addColumn<bool>("csv");
+        QTest::addColumn<QString>("readersSign");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("decimalSign");
+        QTest::newRow("CSV, decimal comma") << true << QString(",") << QString(";") << QString(",");
+        QTest::newRow("CSV, decimal point") << true << QString(".") << QString(",") << QString(".");
+        QTest::newRow("CSV, sign not known") << true << QString() << QString(",") << QString(".");
+        QTest::newRow("clipboard, decimal comma")
+            << false << QString(",") << QString("\t") << QString(",");
+        QTest::newRow("clipboard, sign not known")
+            << false << QString() << QString("\t") << QString(".");
+    }
+    void formatForTheReadersDecimalSign() {
+        QFETCH(bool, csv);
+        QFETCH(QString, readersSign);
+        QFETCH(QString, separator);
+        QFETCH(QString, decimalSign);
+        const std::string sign = readersSign.toStdString();
+        const SpreadsheetFormat format = csv ? csvFormat(sign) : clipboardFormat(sign);
+        QCOMPARE(QString::fromStdString(format.separator), separator);
+        QCOMPARE(QString::fromStdString(format.decimalSign), decimalSign);
     }
 
     void spreadsheetTextWritesTheFormat_data() {

@@ -85,6 +85,7 @@ val mainWindowTexts() {
     texts.set("standardValuesCaption", text(standardValuesCaption));
     texts.set("newCalculationNotice", text(newCalculationNotice));
     texts.set("newCalculationNoticeMilliseconds", newCalculationNoticeMilliseconds);
+    texts.set("newVersionButton", text(newVersionButton));
     texts.set("startPrompt", text(startPrompt));
     texts.set("clearedPicture", text(clearedPictureDescription));
     texts.set("standardValuesTitle", text(standardValuesTitle));

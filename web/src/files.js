@@ -34,8 +34,16 @@ export async function fileBytes(file) {
 }
 
 // The decimal sign of the browser's language: spreadsheet files and the clipboard are written
-// for it, as the desktop writes them for its locale's.
+// for it, as the desktop writes them for its locale's. A browser may name a language it rejects
+// itself (WebKitGTK names "C" under LANG=C.UTF-8): that names no sign, and the core then writes
+// its decimal point.
 export function browserDecimalSign() {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(0.5);
-    return parts.find((part) => part.type === "decimal").value;
+    try {
+        const parts = new Intl.NumberFormat(navigator.language).formatToParts(0.5);
+        return parts.find((part) => part.type === "decimal").value;
+    } catch (error) {
+        if (error instanceof RangeError)
+            return "";
+        throw error;
+    }
 }

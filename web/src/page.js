@@ -10,6 +10,7 @@ import { createStartValueDialog } from "./start_value_dialog.js";
 import { createChartStyleDialog } from "./chart_style_dialog.js";
 import { createInfoDialog } from "./info_dialog.js";
 import { createExperimentDialog } from "./experiment_dialog.js";
+import { keepForOffline } from "./offline_app.js";
 
 // Each dialog is made once, when it is first needed, and kept for the page's life.
 function once(create) {
@@ -69,5 +70,5 @@ document.addEventListener("drop", (event) => {
 });
 // The app folder's page keeps itself for use without a network; the single file needs nothing.
 if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator)
-    navigator.serviceWorker.register("service-worker.js");
+    keepForOffline(document.getElementById("new-version"), core.mainWindowTexts().newVersionButton);
 document.body.dataset.ready = "true";

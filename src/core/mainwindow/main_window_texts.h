@@ -82,6 +82,9 @@ inline constexpr std::string_view chartStyleDownloadName = "Schaubilder.cfg";
 inline constexpr std::string_view newCalculationNotice = "Neue Berechnung";
 inline constexpr int newCalculationNoticeMilliseconds = 700;
 
+// The button a page from a web server shows when a new version of it has arrived there.
+inline constexpr std::string_view newVersionButton = "Neue Version – neu laden";
+
 // What the empty picture asks for at start-up, and where.
 inline constexpr std::string_view startPrompt = "Startwerte eingeben!";
 inline constexpr int startPromptX = 300;

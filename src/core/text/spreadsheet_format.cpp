@@ -3,6 +3,8 @@
 namespace zygora {
 
 SpreadsheetFormat clipboardFormat(std::string_view decimalSign) {
+    if (decimalSign.empty())
+        return {"\t", ".", {}};
     return {"\t", std::string(decimalSign), {}};
 }
 

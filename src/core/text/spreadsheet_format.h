@@ -24,13 +24,15 @@ inline constexpr std::string_view csvImportSeparators = ",;\t";
 // noise in a double's last digits (0.5149279999999999).
 inline constexpr int spreadsheetDecimals = 6;
 
-// For the clipboard: cells separated by tabs, the reader's decimal sign. Spreadsheets split
-// pasted text at tabs only, so nothing needs quotes.
+// For the clipboard: cells separated by tabs, the reader's decimal sign, or the decimal point
+// where the reader's is not known (empty). Spreadsheets split pasted text at tabs only, so nothing
+// needs quotes.
 SpreadsheetFormat clipboardFormat(std::string_view decimalSign);
 
 // For a CSV file: ";" and a decimal comma where the reader writes a decimal comma (as German
-// does), "," and a decimal point otherwise. A field holding a comma, such as "0,25", is quoted,
-// so that an import that splits at commas too reads it as one number.
+// does), "," and a decimal point otherwise, also where the reader's sign is not known (empty). A
+// field holding a comma, such as "0,25", is quoted, so that an import that splits at commas too
+// reads it as one number.
 SpreadsheetFormat csvFormat(std::string_view decimalSign);
 
 } // namespace zygora

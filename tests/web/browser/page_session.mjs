@@ -1,6 +1,7 @@
 // The browser edition in Debian's Chromium, opened from file:// as from a USB stick, with the
 // core loaded in Node beside it for the values the page must show.
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
@@ -12,14 +13,16 @@ export const core = await require(modulePath)();
 export const ipadViewports = [{ width: 1024, height: 768 }, { width: 768, height: 1024 }];
 
 // Runs `test` on a fresh page at that size, with touch, in the browser's language `locale` and
-// with `deviceScaleFactor` device pixels to a CSS pixel where given; fails on any error the page
-// throws.
-export async function withPage(viewport, test, { locale, deviceScaleFactor } = {}) {
+// with `deviceScaleFactor` device pixels to a CSS pixel where given, and `initScript` run in the
+// page before its own scripts; fails on any error the page throws.
+export async function withPage(viewport, test, { locale, deviceScaleFactor, initScript } = {}) {
     const browser = await chromium.launch({ executablePath: "/usr/bin/chromium",
                                             args: ["--no-sandbox"] });
     try {
         const context = await browser.newContext({ viewport, hasTouch: true, acceptDownloads: true,
                                                     locale, deviceScaleFactor });
+        if (initScript)
+            await context.addInitScript(initScript);
         const page = await context.newPage();
         const errors = [];
         page.on("pageerror", (error) => errors.push(error.message));
@@ -43,10 +46,11 @@ export async function withPage(viewport, test, { locale, deviceScaleFactor } = {
     }
 }
 
-// The accessibility violations axe-core finds in the page as it is now.
+// The accessibility violations axe-core finds in the page as it is now. The page's content policy
+// refuses a script element that it does not hold: axe-core comes in as the test's own evaluation.
 export async function accessibilityViolations(page) {
     if (!(await page.evaluate(() => "axe" in window)))
-        await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+        await page.evaluate(await readFile(require.resolve("axe-core/axe.min.js"), "utf8"));
     const violations = await page.evaluate(async () => (await axe.run(document)).violations);
     return violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target).join(", ")})`);
 }
@@ -110,4 +114,45 @@ export async function openExperimentDialog(page) {
     await page.getByRole("button", { name: menuName }).tap();
     await page.getByRole("menu", { name: menuName })
         .getByRole("menuitem", { name: entry.words, exact: true }).tap();
+}
+
+// Opens the table of rel. allele frequencies from the tool bar after a run, saves it as CSV and
+// copies it by its menu, and closes it: the CSV download.
+export async function saveAndCopyAlleleTable(page) {
+    const texts = core.exportTexts();
+    const entries = Object.fromEntries(core.tableMenuEntries().map((entry) => [entry.name, entry.words]));
+    const hint = core.toolButtons().find((button) => button.name === "SpeedButton4").hint;
+    await page.getByRole("toolbar").getByRole("button", { name: hint }).tap();
+    const dialog = page.getByRole("dialog", { name: core.mainWindowTexts().alleleTableTitle });
+    const chooseFromTableMenu = async (name) => {
+        await dialog.getByRole("button", { name: texts.tableMenuButton }).tap();
+        await dialog.getByRole("menu", { name: texts.tableMenuButton })
+            .getByRole("menuitem", { name: entries[name], exact: true }).tap();
+    };
+    const csv = await download(page, () => chooseFromTableMenu("SaveTableCsv"));
+    await chooseFromTableMenu("CopyTable");
+    await page.keyboard.press("Escape");
+    await dialog.waitFor({ state: "detached" });
+    return csv;
+}
+
+// Opens the Versuchsreihe, runs a small seeded one on the standard start values and waits for its
+// result; returns the core's report of that run for `decimalSign`, computed here, and the CSV
+// download.
+export async function runSmallExperiment(page, decimalSign) {
+    const texts = core.experimentTexts();
+    const form = { populationCount: 20, generations: 40, wrightFisher: true, seed: "7", migration: 0,
+                   bottleneck: null };
+    const expected = core.runExperimentReport(core.defaultStartValues(), core.InheritanceMode.DominantRecessive,
+                                              core.defaultChartStyle(), form, decimalSign, () => {});
+    await openExperimentDialog(page);
+    const dialog = page.getByRole("dialog", { name: texts.title });
+    for (const [name, value] of [[texts.populationCountLabel, form.populationCount],
+                                 [texts.generationsLabel, form.generations]])
+        await dialog.getByRole("spinbutton", { name, exact: true }).fill(String(value));
+    await dialog.getByLabel(texts.seedLabel, { exact: true }).fill(form.seed);
+    await dialog.getByRole("button", { name: texts.startButton, exact: true }).tap();
+    await dialog.getByRole("status").getByText(expected.heading, { exact: true }).waitFor();
+    const csv = await download(page, () => dialog.getByRole("button", { name: texts.csvButton, exact: true }).tap());
+    return { expected, csv };
 }
