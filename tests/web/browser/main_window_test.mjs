@@ -163,6 +163,9 @@ for (const viewport of ipadViewports) {
         const green = { ...core.defaultChartStyle(), colorA: 0x00ff00 };
         await drop("Stil", core.chartStyleFile(green));
         await page.locator("figure svg [stroke='#00ff00']").first().waitFor({ state: "attached" });
+        const violet = { ...green, colorB: 0xff00ff };
+        await drop("Violett.cfg", core.chartStyleFile(violet));
+        await page.locator("figure svg [stroke='#ff00ff']").first().waitFor({ state: "attached" });
         const noise = Array.from({ length: 52 }, (_, i) => (i * 151 + 17) % 256);
         await drop("Rauschen", noise);
         const refusal = page.getByRole("alertdialog", { name: texts.wrongStartValueFileTitle });
