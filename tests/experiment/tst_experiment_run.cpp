@@ -208,6 +208,8 @@ private slots:
         QTest::newRow("N = 50 throughout") << std::optional<Bottleneck>();
         QTest::newRow("N = 5 in generations 20 to 30")
             << std::optional<Bottleneck>(Bottleneck{20, 30, 5});
+        QTest::newRow("N = 2 in generation 20 alone")
+            << std::optional<Bottleneck>(Bottleneck{20, 20, 2});
     }
     // Without selection and mutation E[2pq] in generation t is 2 p0 q0 times the product of
     // (1 - 1/(2 N_s)) over the generations s = 1 .. t.

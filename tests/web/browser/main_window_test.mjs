@@ -3,8 +3,8 @@
 // F9, F11 and Esc, and no accessibility violation.
 // Usage: node main_window_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
-import { accessibilityViolations, choose, core, download, ipadViewports, menuItem, pickFile, statusTexts,
-         withPage } from "./page_session.mjs";
+import { accessibilityViolations, choose, core, download, ipadViewports, menuItem, pickFile,
+         saveAndCopyAlleleTable, statusTexts, withPage } from "./page_session.mjs";
 
 const texts = core.mainWindowTexts();
 const { DominantRecessive, Intermediate } = core.InheritanceMode;
@@ -92,6 +92,8 @@ for (const viewport of ipadViewports) {
         assert.deepEqual(await accessibilityViolations(page), []);
         await page.keyboard.press("Escape");
         await table.waitFor({ state: "detached" });
+        const csv = await saveAndCopyAlleleTable(page);
+        assert.equal(csv.name, core.exportFileName("Versuch 1.zgp", "csv"), "offered under the loaded file's name");
 
         // The menus by keys: F10's menu is reached with the arrows, and Esc in a menu closes only it.
         await menuItem(page, "Datei").focus();
