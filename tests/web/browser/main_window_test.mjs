@@ -4,7 +4,7 @@
 // Usage: node main_window_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
 import { accessibilityViolations, choose, core, download, ipadViewports, menuItem, pickFile,
-         saveAndCopyAlleleTable, statusTexts, withPage } from "./page_session.mjs";
+         runWithoutDrift, saveAndCopyAlleleTable, statusTexts, withPage } from "./page_session.mjs";
 
 const texts = core.mainWindowTexts();
 const { DominantRecessive, Intermediate } = core.InheritanceMode;
@@ -60,6 +60,7 @@ for (const viewport of ipadViewports) {
         // Loading a file: its values and mode, its name in the caption, a cleared picture, the
         // result commands enabled; a tap draws the allele chart, a double tap the genotype chart.
         await loadRun(page);
+        assert.equal(await tool(page, "Neue Berechnung").getAttribute("aria-disabled"), "false");
         assert.equal(await caption(page), "  Versuch 1.zgp  -  Zygora");
         assert.deepEqual(await statusTexts(page), core.statusTexts(loaded, Intermediate));
         assert.equal(await pictureDescription(page), texts.clearedPicture);
@@ -127,6 +128,19 @@ for (const viewport of ipadViewports) {
         const notice = page.getByText(texts.newCalculationNotice, { exact: true });
         assert.ok(await notice.isVisible());
         await notice.waitFor({ state: "hidden", timeout: 2000 });
+
+        // A run without drift switches "Neue Berechnung" and F9 off; drift allowed again, on.
+        const newCalculation = tool(page, "Neue Berechnung");
+        await runWithoutDrift(page);
+        assert.equal(await newCalculation.getAttribute("aria-disabled"), "true");
+        await page.keyboard.press("F9");
+        assert.equal(await notice.isVisible(), false);
+        await page.keyboard.press("F10");
+        const startValues = page.getByRole("dialog", { name: core.startValueDialogTexts().title });
+        await startValues.getByRole("checkbox", { name: core.startValueDialogTexts().driftSwitch }).setChecked(true);
+        await page.keyboard.press("Enter");
+        await startValues.waitFor({ state: "hidden" });
+        assert.equal(await newCalculation.getAttribute("aria-disabled"), "false");
 
         // Chart style files: saved as the desktop writes them; a loaded style draws the chart in
         // its colours; a name not ending in ".cfg" is passed over without a word.
