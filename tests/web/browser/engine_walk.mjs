@@ -19,7 +19,10 @@ const pageHelpers = `
 // The source of `fn` (a function written here, run in the page) with the helpers at hand.
 const inPage = (fn) => `(...args) => { ${pageHelpers} return (${fn})(...args); }`;
 
-const utf8 = (text) => [...new TextEncoder().encode(text)];
+// The bytes of a download are those expected (bytes, or a text as UTF-8), shown one character
+// a byte where they differ.
+const assertSameBytes = (actual, expected, message) =>
+    assert.equal(Buffer.from(actual).toString("latin1"), Buffer.from(expected).toString("latin1"), message);
 
 // Width and height of a PNG, from its header.
 function pngSize(bytes) {
@@ -105,9 +108,14 @@ function pageOf(engine, core) {
         await engine.upload("input[type=file]", name, bytes);
     }
 
+    const shownPanels = () => [...document.querySelectorAll("#status li")].map((item) => item.textContent);
+
     return {
         run, waitUntil, clickFound, download, pickFile,
-        statusTexts: () => run(() => [...document.querySelectorAll("#status li")].map((item) => item.textContent)),
+        statusTexts: () => run(shownPanels),
+        // The status line's panels come a moment after the dialog that changes them has closed.
+        waitForStatusTexts: (panels) => waitUntil(`(panels) => JSON.stringify((${shownPanels})()) === panels`,
+                                                  JSON.stringify(panels)),
         caption: () => run(() => document.querySelector("title").textContent),
         pictureDescription: () => run(() => document.getElementById("picture").getAttribute("aria-label")),
         // The SVG document as this engine's parser writes it back.
@@ -122,6 +130,8 @@ function pageOf(engine, core) {
             (title, selector, name) => named(openDialog(title), selector, name), title, selector, name),
         openMenus: () => run(() => [...document.querySelectorAll("[role=menu]")].filter((menu) => !menu.hidden)
             .map((menu) => menu.getAttribute("aria-label"))),
+        menuWords: (caption) => run((caption) => [...document.querySelectorAll(
+            `[role=menu][aria-label="${caption}"] .menu-words`)].map((words) => words.textContent), caption),
         focusedWords: () => run(() => document.activeElement.querySelector(".menu-words")?.textContent ?? null),
         // Clicks the menu bar's menu, then its item, both by their names.
         async choose(menu, item) {
@@ -173,8 +183,7 @@ async function menusOpen(engine, page, core) {
     for (const menu of menus) {
         await engine.click(`[role=menubar] [data-name="${menu.name}"]`);
         assert.deepEqual(await page.openMenus(), [menu.caption]);
-        assert.deepEqual(await page.run((caption) => [...document.querySelector(`[role=menu][aria-label="${caption}"]`)
-            .querySelectorAll(".menu-words")].map((words) => words.textContent), menu.caption), menu.items);
+        assert.deepEqual(await page.menuWords(menu.caption), menu.items);
         await engine.press("Escape");
         assert.deepEqual(await page.openMenus(), [], menu.caption);
         assert.equal(await page.run(() => document.querySelector("dialog[open]")), null,
@@ -207,9 +216,7 @@ async function runsWithoutDrift(engine, page, core) {
     await page.clickInDialog(texts.title, "button", texts.confirm);
     await page.waitForNoDialog();
     const values = { ...core.defaultStartValues(), generationCount: 61, driftEnabled: false };
-    const expectedPanels = core.statusTexts(values, mode);
-    await page.waitUntil((panels) => JSON.stringify([...document.querySelectorAll("#status li")]
-        .map((item) => item.textContent)) === panels, JSON.stringify(expectedPanels));
+    await page.waitForStatusTexts(core.statusTexts(values, mode));
 
     const history = core.computeRun(values, false, new core.DriftDraws(1));
     const view = { kind: core.ChartKind.Allele, mode, gridLines: true, driftFreeShown: false,
@@ -235,14 +242,15 @@ async function tablesSave(engine, page, core, run, decimalSign) {
          core.genotypeTableHeading(run.mode)]]) {
         await engine.click(`[role=toolbar] [aria-label="${buttons[button]}"]`);
         await page.waitForDialog(title);
-        assert.equal(await page.run((title) => openDialog(title).querySelector("th").textContent, title), heading);
+        assert.equal(await page.run((title) => openDialog(title).querySelector("th").textContent, title),
+                     heading);
         assert.equal(await page.run((title) => openDialog(title).querySelectorAll("tbody tr").length, title),
                      run.values.generationCount);
         await page.clickInDialog(title, "button", exportTexts.tableMenuButton);
         const csv = await page.download(() => engine.click("dialog[open] [data-name=SaveTableCsv]"));
         assert.equal(csv.name, core.exportFileName(title, "csv"));
-        assert.deepEqual(csv.bytes, utf8(core.tableCsvText(kind, run.values, run.history, run.mode, decimalSign)),
-                         title);
+        assertSameBytes(csv.bytes, core.tableCsvText(kind, run.values, run.history, run.mode, decimalSign),
+                        title);
         await page.clickInDialog(title, "button", windowTexts.tableCloseButton);
         await page.waitForNoDialog();
     }
@@ -253,7 +261,7 @@ async function pictureSaves(engine, page, core, run) {
     const texts = core.exportTexts();
     const svg = await page.download(() => page.choosePictureMenu("SaveChartSvg"));
     assert.equal(svg.name, `${texts.chartFileFallback}.svg`);
-    assert.deepEqual(svg.bytes, utf8(run.chartSvg));
+    assertSameBytes(svg.bytes, run.chartSvg);
     const png = await page.download(() => page.choosePictureMenu("SaveChartPng"));
     assert.equal(png.name, `${texts.chartFileFallback}.png`);
     const scale = Math.max(2, Math.ceil(await page.run(() => window.devicePixelRatio)));
@@ -274,15 +282,15 @@ async function experimentRuns(engine, page, core, run, decimalSign) {
     await page.typeInto(texts.title, texts.generationsLabel, String(form.generations));
     await page.typeInto(texts.title, texts.seedLabel, form.seed);
     await page.clickInDialog(texts.title, "button", texts.startButton);
-    await page.waitUntil((title, heading) => openDialog(title).querySelector("[role=status]").textContent === heading,
-                         texts.title, expected.heading);
+    await page.waitUntil((title, heading) => openDialog(title).querySelector("[role=status]").textContent ===
+        heading, texts.title, expected.heading);
     assert.deepEqual(await page.run((title) => {
         const progress = openDialog(title).querySelector("progress");
         return [progress.value, progress.max];
     }, texts.title), [form.populationCount, form.populationCount]);
     const csv = await page.download(() => page.clickInDialog(texts.title, "button", texts.csvButton));
     assert.equal(csv.name, core.exportFileName(texts.suggestedFile, "csv"));
-    assert.deepEqual(csv.bytes, [...expected.csv]);
+    assertSameBytes(csv.bytes, expected.csv);
     await page.clickInDialog(texts.title, "button", texts.closeButton);
     await page.waitForNoDialog();
 }
@@ -292,7 +300,7 @@ async function startValueFiles(engine, page, core, run) {
     const texts = core.mainWindowTexts();
     const saved = await page.download(() => engine.press("F2"));
     assert.equal(saved.name, texts.startValueDownloadName);
-    assert.deepEqual(saved.bytes, [...core.startValueFile(run.values, run.mode)]);
+    assertSameBytes(saved.bytes, core.startValueFile(run.values, run.mode));
     assert.equal(await page.caption(), core.startValueFileCaption(texts.startValueDownloadName));
 
     const other = { ...core.defaultStartValues(), populationSize: 250, generationCount: 120,
@@ -315,8 +323,8 @@ async function chartStyles(engine, page, core) {
     await page.waitForDialog(texts.title);
     let style = core.defaultChartStyle();
     for (let i = 0; i < 2; ++i) {
-        await page.clickFound((title, up) => named(openDialog(title).querySelector(".style-width"), "button", up),
-                              texts.title, texts.widthUp);
+        await page.clickFound((title, up) =>
+            named(openDialog(title).querySelector(".style-width"), "button", up), texts.title, texts.widthUp);
         style = core.withRaisedRowWidth(style, 0);
     }
     assert.equal(await page.run((title) => openDialog(title).querySelector(".style-width-value").textContent,
@@ -326,7 +334,7 @@ async function chartStyles(engine, page, core) {
 
     const saved = await page.download(() => page.choose("Einstellungen1", "Speichern1"));
     assert.equal(saved.name, core.mainWindowTexts().chartStyleDownloadName);
-    assert.deepEqual(saved.bytes, [...core.chartStyleFile(style)]);
+    assertSameBytes(saved.bytes, core.chartStyleFile(style));
 
     const blue = { ...style, colorA: 0xff8000 }; // 0x00BBGGRR: #0080ff
     await page.pickFile(() => page.choose("Einstellungen1", "Laden1"), "blau.cfg", core.chartStyleFile(blue));

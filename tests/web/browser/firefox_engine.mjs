@@ -6,19 +6,20 @@ import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 
 const timeoutMs = 15000;
+const viewport = { width: 1024, height: 768 };
 
 // A browser in `language` (a BCP-47 tag the page reads as navigator.language) with one page of
 // 1024 x 768 CSS pixels.
 export async function openEngine({ language }) {
     const browser = await puppeteer.launch({
         browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true,
-        defaultViewport: { width: 1024, height: 768 },
-        extraPrefsFirefox: { "intl.accept_languages": language, "intl.locale.requested": language },
+        extraPrefsFirefox: { "intl.accept_languages": language },
     });
     const files = await mkdtemp(join(tmpdir(), "zygora-firefox-"));
     const errors = [];
     try {
         const page = (await browser.pages())[0] ?? await browser.newPage();
+        await page.setViewport(viewport);
         page.on("pageerror", (error) => errors.push(`page error: ${error.message}`));
         page.on("console", (message) => {
             if (message.type() === "error")
