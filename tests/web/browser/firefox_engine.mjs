@@ -1,0 +1,71 @@
+// Firefox ESR driven by puppeteer-core over WebDriver BiDi, behind the small interface that the
+// page's walk uses in every engine (see engine_walk.mjs).
+import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import puppeteer from "puppeteer-core";
+
+const timeoutMs = 15000;
+const viewport = { width: 1024, height: 768 };
+
+// A browser in `language` (a BCP-47 tag the page reads as navigator.language) with one page of
+// 1024 x 768 CSS pixels.
+export async function openEngine({ language }) {
+    const browser = await puppeteer.launch({
+        browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true,
+        extraPrefsFirefox: { "intl.accept_languages": language },
+    });
+    const files = await mkdtemp(join(tmpdir(), "zygora-firefox-"));
+    const errors = [];
+    try {
+        const page = (await browser.pages())[0] ?? await browser.newPage();
+        await page.setViewport(viewport);
+        page.on("pageerror", (error) => errors.push(`page error: ${error.message}`));
+        page.on("console", (message) => {
+            if (message.type() === "error")
+                errors.push(`console error: ${message.text()}`);
+        });
+        const evaluate = (source, ...args) =>
+            page.evaluate((source, args) => (0, eval)(`(${source})`)(...args), source, args);
+        const element = async (selector) => {
+            const found = await page.$(selector);
+            if (!found)
+                throw new Error(`Nothing in the page matches ${selector}`);
+            return found;
+        };
+        return {
+            name: "firefox",
+            async goto(url) {
+                await page.goto(url);
+                await page.waitForSelector("body[data-ready]", { timeout: timeoutMs });
+            },
+            evaluate,
+            async waitFor(source, ...args) {
+                for (const end = Date.now() + timeoutMs; Date.now() < end;) {
+                    const result = await evaluate(source, ...args);
+                    if (result)
+                        return result;
+                    await new Promise((resolve) => setTimeout(resolve, 50));
+                }
+                throw new Error(`Waited ${timeoutMs / 1000} s in vain for ${source}`);
+            },
+            click: async (selector) => (await element(selector)).click(),
+            press: (key) => page.keyboard.press(key),
+            async upload(selector, name, bytes) {
+                const path = join(await mkdtemp(join(files, "upload-")), name);
+                await writeFile(path, bytes);
+                await (await element(selector)).uploadFile(path);
+            },
+            screenshot: (path) => page.screenshot({ path }),
+            errors: () => [...errors],
+            async close() {
+                await browser.close();
+                await rm(files, { recursive: true, force: true });
+            },
+        };
+    } catch (error) {
+        await browser.close();
+        await rm(files, { recursive: true, force: true });
+        throw error;
+    }
+}
