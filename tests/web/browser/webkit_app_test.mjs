@@ -30,7 +30,7 @@ try {
     assert.equal(await engine.evaluate(caption), startCaption);
     assert.equal(await engine.evaluate(topMenus), 7);
     assert.deepEqual(server.missing, [], "addresses the server has no file for");
-    assert.deepEqual(await engine.errors(), []);
+    assert.deepEqual(engine.errors(), []);
 } finally {
     await engine.close();
     server.close();

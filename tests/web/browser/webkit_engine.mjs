@@ -119,7 +119,7 @@ export async function openEngine({ language }) {
     });
     const base = `http://127.0.0.1:${port}`;
     let session = null;
-    const collectedErrors = [];
+    const pageErrors = [];
 
     async function command(method, route, body) {
         const response = await fetch(`${base}${session ? `/session/${session}` : ""}${route}`, {
@@ -146,14 +146,19 @@ export async function openEngine({ language }) {
         }
     }
 
+    // Every evaluation brings along the errors the page recorded since the one before, so that
+    // errors() can tell them at once.
     async function evaluate(source, ...args) {
         const script = `const done = arguments[arguments.length - 1];
             const args = Array.prototype.slice.call(arguments, 0, -1);
+            const recorded = () => (window.zygoraErrors ?? []).splice(0);
             Promise.resolve().then(() => (${source})(...args)).then(
-                (value) => done({ value: value === undefined ? null : value }),
+                (value) => done({ value: value === undefined ? null : value, errors: recorded() }),
                 (error) => done({ error: error instanceof Error
-                                      ? \`\${error.name}: \${error.message}\` : String(error) }));`;
+                                      ? \`\${error.name}: \${error.message}\` : String(error),
+                                  errors: recorded() }));`;
         const result = await command("POST", "/execute/async", { script, args });
+        pageErrors.push(...result.errors);
         if ("error" in result)
             throw new Error(`In the page: ${result.error}`);
         return result.value;
@@ -177,8 +182,6 @@ export async function openEngine({ language }) {
         const found = await command("POST", "/element", { using: "css selector", value: selector });
         return found[elementKey];
     }
-
-    const pageErrors = () => evaluate("() => window.zygoraErrors ?? []");
 
     try {
         for (const end = Date.now() + waitLimit; ;) {
@@ -215,7 +218,7 @@ export async function openEngine({ language }) {
         name: "webkit",
 
         async goto(url) {
-            collectedErrors.push(...(await pageErrors()));
+            await evaluate("() => null"); // the last errors of the page it leaves
             await command("POST", "/url", { url });
             await evaluate(pageHooks);
             await waitFor("() => document.body?.dataset.ready !== undefined");
@@ -250,9 +253,8 @@ export async function openEngine({ language }) {
             await writeFile(file, Buffer.from(await command("GET", "/screenshot"), "base64"));
         },
 
-        async errors() {
-            return [...collectedErrors, ...(await pageErrors())];
-        },
+        // What the page recorded up to the last evaluation, which the walk does after every step.
+        errors: () => [...pageErrors],
 
         close,
     };

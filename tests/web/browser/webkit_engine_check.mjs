@@ -66,11 +66,11 @@ try {
     await engine.screenshot(picture);
     assert.deepEqual(pngSize(new Uint8Array(await readFile(picture))), [1024, 768]);
 
-    assert.deepEqual(await engine.errors(), []);
+    assert.deepEqual(engine.errors(), []);
     await engine.evaluate(
         "() => { console.error('told', 1); Promise.reject(new RangeError('left')); }");
-    await engine.waitFor("() => window.zygoraErrors.length === 2");
-    assert.deepEqual(await engine.errors(), ["told 1", "RangeError: left"]);
+    await engine.evaluate("() => new Promise((resolve) => setTimeout(resolve, 100))");
+    assert.deepEqual(engine.errors(), ["told 1", "RangeError: left"]);
 } finally {
     await engine.close();
     await rm(folder, { recursive: true });
