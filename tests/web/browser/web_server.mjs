@@ -28,6 +28,10 @@ export async function serveFolder(folder) {
         address: `http://127.0.0.1:${server.address().port}/`,
         missing,
         serve: (other) => { served = other; },
-        close: () => server.close(),
+        // Gone from the network: kept-alive connections end too.
+        close: () => {
+            server.close();
+            server.closeAllConnections();
+        },
     };
 }
