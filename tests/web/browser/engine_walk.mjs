@@ -108,10 +108,44 @@ function pageOf(engine, core) {
         await engine.upload("input[type=file]", name, bytes);
     }
 
+    // What of the page in sight is cut or lies on something else: text that runs off the side or
+    // out of its box, and controls that overlap. Only the open dialog counts while one is open.
+    const layoutFaults = () => run(() => {
+        const layer = document.querySelector("dialog[open]") ?? document.body;
+        const shown = (element) => {
+            const box = element.getBoundingClientRect();
+            // A text kept for screen readers alone is a pixel wide.
+            return box.width > 1 && box.height > 1 && getComputedStyle(element).visibility !== "hidden";
+        };
+        const describe = (element) => `${element.localName} "${(element.textContent ||
+            element.getAttribute("aria-label") || element.value || "").trim().slice(0, 40)}"`;
+        const faults = [];
+        const texts = [...layer.querySelectorAll(
+            "button, label, legend, h1, h2, h3, p, th, td, output, [role=menuitem], [role=status] li")];
+        for (const element of texts.filter(shown)) {
+            const box = element.getBoundingClientRect();
+            if (box.left < -0.5 || box.right > innerWidth + 0.5)
+                faults.push(`${describe(element)} runs off the side`);
+            if (element.scrollWidth > element.clientWidth + 1 && getComputedStyle(element).overflowX !== "visible")
+                faults.push(`${describe(element)} is cut`);
+        }
+        const controls = [...layer.querySelectorAll("button, input, select, textarea")].filter(shown);
+        for (const [i, first] of controls.entries())
+            for (const second of controls.slice(i + 1)) {
+                const a = first.getBoundingClientRect();
+                const b = second.getBoundingClientRect();
+                const overlap = Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1 &&
+                                Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1;
+                if (overlap && !first.contains(second) && !second.contains(first))
+                    faults.push(`${describe(first)} overlaps ${describe(second)}`);
+            }
+        return faults;
+    });
+
     const shownPanels = () => [...document.querySelectorAll("#status li")].map((item) => item.textContent);
 
     return {
-        run, waitUntil, clickFound, download, pickFile,
+        run, waitUntil, clickFound, download, pickFile, layoutFaults,
         statusTexts: () => run(shownPanels),
         // The status line's panels come a moment after the dialog that changes them has closed.
         waitForStatusTexts: (panels) => waitUntil(`(panels) => JSON.stringify((${shownPanels})()) === panels`,
@@ -270,7 +304,7 @@ async function pictureSaves(engine, page, core, run) {
 
 // The Versuchsreihe from the picture's menu: a small seeded run on the main window's values,
 // its progress to the end, its heading and CSV the core's.
-async function experimentRuns(engine, page, core, run, decimalSign) {
+async function experimentRuns(engine, page, core, run, decimalSign, look) {
     const texts = core.experimentTexts();
     const form = { populationCount: 20, generations: 40, wrightFisher: true, seed: "7", migration: 0,
                    bottleneck: null };
@@ -288,6 +322,7 @@ async function experimentRuns(engine, page, core, run, decimalSign) {
         const progress = openDialog(title).querySelector("progress");
         return [progress.value, progress.max];
     }, texts.title), [form.populationCount, form.populationCount]);
+    await look("versuchsreihe");
     const csv = await page.download(() => page.clickInDialog(texts.title, "button", texts.csvButton));
     assert.equal(csv.name, core.exportFileName(texts.suggestedFile, "csv"));
     assertSameBytes(csv.bytes, expected.csv);
@@ -360,18 +395,26 @@ async function closingQuestion(engine, page, core) {
     assert.deepEqual(await page.statusTexts(), panels);
 }
 
-// Walks the page that `engine` has open, at its start, in the browser's language.
-export async function walk(engine, core) {
+// Walks the page that `engine` has open, at its start, in the browser's language. After a run
+// and at the Versuchsreihe's result nothing may be cut or overlap; with `screenshots`, a folder,
+// the engine keeps a picture of each there.
+export async function walk(engine, core, { screenshots } = {}) {
     const page = pageOf(engine, core);
+    const look = async (sight) => {
+        assert.deepEqual(await page.layoutFaults(), [], `${sight} in ${engine.name}`);
+        if (screenshots)
+            await engine.screenshot(`${screenshots}/${engine.name}-${sight}.png`);
+    };
     const language = await page.run(() => navigator.language);
     const decimalSign = new Intl.NumberFormat(language).formatToParts(0.5)
         .find((part) => part.type === "decimal").value;
     await startsUp(page, core);
     await menusOpen(engine, page, core);
     const run = await runsWithoutDrift(engine, page, core);
+    await look("run");
     await tablesSave(engine, page, core, run, decimalSign);
     await pictureSaves(engine, page, core, run);
-    await experimentRuns(engine, page, core, run, decimalSign);
+    await experimentRuns(engine, page, core, run, decimalSign, look);
     await startValueFiles(engine, page, core, run);
     await chartStyles(engine, page, core);
     await closingQuestion(engine, page, core);

@@ -1,7 +1,9 @@
 // The walk of engine_walk.mjs in one browser engine, in German and in English: the core in Node
 // beside it gives what the page must show. Fails on any difference and on any error the page
 // throws or logs.
-// Usage: node engine_walk_test.mjs build-web/zygora.html build-web/zygora_core.js firefox|webkit
+// With a folder as its last argument, the German walk leaves its pictures of the page there.
+// Usage: node engine_walk_test.mjs build-web/zygora.html build-web/zygora_core.js
+//            chromium|firefox|webkit [folder]
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
@@ -10,19 +12,19 @@ import { pathToFileURL } from "node:url";
 import { walk } from "./engine_walk.mjs";
 
 const require = createRequire(import.meta.url);
-const [pagePath, modulePath, engineName] = process.argv.slice(2);
+const [pagePath, modulePath, engineName, screenshots] = process.argv.slice(2);
 const core = await require(modulePath)();
 const { openEngine } = await import(`./${engineName}_engine.mjs`);
 
 // The walk in a browser of that language; on a failure, what the page reported and a picture of
 // it as it was.
-async function walkIn(language) {
+async function walkIn(language, pictures) {
     console.log(`${engineName} in ${language}`);
     const engine = await openEngine({ language });
     try {
         await engine.goto(pathToFileURL(pagePath).href);
         assert.equal(await engine.evaluate("() => navigator.language"), language);
-        await walk(engine, core);
+        await walk(engine, core, pictures);
         assert.deepEqual(engine.errors(), []);
     } catch (error) {
         const errors = engine.errors();
@@ -40,8 +42,8 @@ async function walkIn(language) {
 // The core's module rethrows what escapes as its own error, with all its source: the walk's
 // failures are told here instead.
 try {
-    for (const language of ["de-DE", "en-US"])
-        await walkIn(language);
+    await walkIn("de-DE", { screenshots });
+    await walkIn("en-US", {});
 } catch (error) {
     console.error(error);
     process.exit(1);

@@ -1,0 +1,60 @@
+// Debian's Chromium driven by playwright-core, behind the small interface that the page's walk
+// uses in every engine (see engine_walk.mjs).
+import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { chromium } from "playwright-core";
+
+const timeoutMs = 15000;
+
+// A browser in `language` with one page of 1024 x 768 CSS pixels.
+export async function openEngine({ language }) {
+    const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
+    const files = await mkdtemp(join(tmpdir(), "zygora-chromium-"));
+    const errors = [];
+    try {
+        const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, locale: language });
+        const page = await context.newPage();
+        page.on("pageerror", (error) => errors.push(`page error: ${error.message}`));
+        page.on("console", (message) => {
+            if (message.type() === "error")
+                errors.push(`console error: ${message.text()}`);
+        });
+        const evaluate = (source, ...args) =>
+            page.evaluate(([source, args]) => (0, eval)(`(${source})`)(...args), [source, args]);
+        return {
+            name: "chromium",
+            async goto(url) {
+                await page.goto(url);
+                await page.locator("body[data-ready]").waitFor({ timeout: timeoutMs });
+            },
+            evaluate,
+            async waitFor(source, ...args) {
+                for (const end = Date.now() + timeoutMs; Date.now() < end;) {
+                    const result = await evaluate(source, ...args);
+                    if (result)
+                        return result;
+                    await new Promise((resolve) => setTimeout(resolve, 50));
+                }
+                throw new Error(`Waited ${timeoutMs / 1000} s in vain for ${source}`);
+            },
+            click: (selector) => page.locator(selector).first().click(),
+            press: (key) => page.keyboard.press(key),
+            async upload(selector, name, bytes) {
+                const path = join(await mkdtemp(join(files, "upload-")), name);
+                await writeFile(path, bytes);
+                await page.locator(selector).first().setInputFiles(path);
+            },
+            screenshot: (path) => page.screenshot({ path }),
+            errors: () => [...errors],
+            async close() {
+                await browser.close();
+                await rm(files, { recursive: true, force: true });
+            },
+        };
+    } catch (error) {
+        await browser.close();
+        await rm(files, { recursive: true, force: true });
+        throw error;
+    }
+}
