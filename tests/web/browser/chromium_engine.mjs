@@ -1,11 +1,11 @@
 // Debian's Chromium driven by playwright-core, behind the small interface that the page's walk
 // uses in every engine (see engine_walk.mjs).
-import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
+import { fileToUpload, waitingWith, waitLimit } from "./engine_support.mjs";
 
-const timeoutMs = 15000;
 
 // A browser in `language` with one page of 1024 x 768 CSS pixels.
 export async function openEngine({ language }) {
@@ -26,23 +26,14 @@ export async function openEngine({ language }) {
             name: "chromium",
             async goto(url) {
                 await page.goto(url);
-                await page.locator("body[data-ready]").waitFor({ timeout: timeoutMs });
+                await page.locator("body[data-ready]").waitFor({ timeout: waitLimit });
             },
             evaluate,
-            async waitFor(source, ...args) {
-                for (const end = Date.now() + timeoutMs; Date.now() < end;) {
-                    const result = await evaluate(source, ...args);
-                    if (result)
-                        return result;
-                    await new Promise((resolve) => setTimeout(resolve, 50));
-                }
-                throw new Error(`Waited ${timeoutMs / 1000} s in vain for ${source}`);
-            },
+            waitFor: waitingWith(evaluate),
             click: (selector) => page.locator(selector).first().click(),
             press: (key) => page.keyboard.press(key),
             async upload(selector, name, bytes) {
-                const path = join(await mkdtemp(join(files, "upload-")), name);
-                await writeFile(path, bytes);
+                const path = await fileToUpload(files, name, bytes);
                 await page.locator(selector).first().setInputFiles(path);
             },
             screenshot: (path) => page.screenshot({ path }),

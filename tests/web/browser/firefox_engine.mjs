@@ -1,11 +1,11 @@
 // Firefox ESR driven by puppeteer-core over WebDriver BiDi, behind the small interface that the
 // page's walk uses in every engine (see engine_walk.mjs).
-import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
+import { fileToUpload, waitingWith, waitLimit } from "./engine_support.mjs";
 
-const timeoutMs = 15000;
 const viewport = { width: 1024, height: 768 };
 
 // A browser in `language` (a BCP-47 tag the page reads as navigator.language) with one page of
@@ -37,23 +37,14 @@ export async function openEngine({ language }) {
             name: "firefox",
             async goto(url) {
                 await page.goto(url);
-                await page.waitForSelector("body[data-ready]", { timeout: timeoutMs });
+                await page.waitForSelector("body[data-ready]", { timeout: waitLimit });
             },
             evaluate,
-            async waitFor(source, ...args) {
-                for (const end = Date.now() + timeoutMs; Date.now() < end;) {
-                    const result = await evaluate(source, ...args);
-                    if (result)
-                        return result;
-                    await new Promise((resolve) => setTimeout(resolve, 50));
-                }
-                throw new Error(`Waited ${timeoutMs / 1000} s in vain for ${source}`);
-            },
+            waitFor: waitingWith(evaluate),
             click: async (selector) => (await element(selector)).click(),
             press: (key) => page.keyboard.press(key),
             async upload(selector, name, bytes) {
-                const path = join(await mkdtemp(join(files, "upload-")), name);
-                await writeFile(path, bytes);
+                const path = await fileToUpload(files, name, bytes);
                 await (await element(selector)).uploadFile(path);
             },
             screenshot: (path) => page.screenshot({ path }),

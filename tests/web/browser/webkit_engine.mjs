@@ -8,12 +8,12 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
+import { fileToUpload, waitingWith, waitLimit } from "./engine_support.mjs";
 
 const driverBinary = "/usr/bin/WebKitWebDriver";
 const browserBinary = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 const viewport = { width: 1024, height: 768 };
 const elementKey = "element-6066-11e4-a52e-4f735466cecf";
-const waitLimit = 15000;
 
 // WebDriver's code points for the keys that have a name rather than a character.
 const keyCodes = {
@@ -164,18 +164,7 @@ export async function openEngine({ language }) {
         return result.value;
     }
 
-    async function waitFor(source, ...args) {
-        const end = Date.now() + waitLimit;
-        for (;;) {
-            const result = await evaluate(source, ...args);
-            if (result)
-                return result;
-            if (Date.now() > end)
-                throw new Error(`Waited ${waitLimit / 1000} s in vain for ${source}` +
-                                ` on ${JSON.stringify(args)}`);
-            await delay(50);
-        }
-    }
+    const waitFor = waitingWith(evaluate);
 
     async function element(selector) {
         await waitFor("(selector) => document.querySelector(selector) !== null", selector);
@@ -243,9 +232,7 @@ export async function openEngine({ language }) {
         },
 
         async upload(selector, name, bytes) {
-            const folder = await mkdtemp(path.join(home, "upload-"));
-            const file = path.join(folder, name);
-            await writeFile(file, bytes);
+            const file = await fileToUpload(home, name, bytes);
             await command("POST", `/element/${await element(selector)}/value`, { text: file });
         },
 
