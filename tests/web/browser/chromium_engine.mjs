@@ -11,6 +11,10 @@ import { fileToUpload, waitingWith, waitLimit } from "./engine_support.mjs";
 export async function openEngine({ language }) {
     const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
     const files = await mkdtemp(join(tmpdir(), "zygora-chromium-"));
+    const close = async () => {
+        await browser.close();
+        await rm(files, { recursive: true, force: true });
+    };
     const errors = [];
     try {
         const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, locale: language });
@@ -38,14 +42,10 @@ export async function openEngine({ language }) {
             },
             screenshot: (path) => page.screenshot({ path }),
             errors: () => [...errors],
-            async close() {
-                await browser.close();
-                await rm(files, { recursive: true, force: true });
-            },
+            close,
         };
     } catch (error) {
-        await browser.close();
-        await rm(files, { recursive: true, force: true });
+        await close();
         throw error;
     }
 }

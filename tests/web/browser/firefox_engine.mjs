@@ -16,6 +16,10 @@ export async function openEngine({ language }) {
         extraPrefsFirefox: { "intl.accept_languages": language },
     });
     const files = await mkdtemp(join(tmpdir(), "zygora-firefox-"));
+    const close = async () => {
+        await browser.close();
+        await rm(files, { recursive: true, force: true });
+    };
     const errors = [];
     try {
         const page = (await browser.pages())[0] ?? await browser.newPage();
@@ -49,14 +53,10 @@ export async function openEngine({ language }) {
             },
             screenshot: (path) => page.screenshot({ path }),
             errors: () => [...errors],
-            async close() {
-                await browser.close();
-                await rm(files, { recursive: true, force: true });
-            },
+            close,
         };
     } catch (error) {
-        await browser.close();
-        await rm(files, { recursive: true, force: true });
+        await close();
         throw error;
     }
 }
