@@ -31,6 +31,7 @@ enum class Layout {
     OldFile,
     OtherGroup,
     TwoNames,
+    ShortTwoNames,   // an old content shorter than what is saved over it
     LongTwoNames,    // an old content copied in many steps
     LongSecondOwner, // an old file of another owner, longer than a few megabytes
     StartValueFile,
@@ -42,6 +43,8 @@ enum class Layout {
 QByteArray oldContentOf(Layout layout) {
     if (layout == Layout::TwoNames)
         return oldContent.repeated(30000); // over a megabyte
+    if (layout == Layout::ShortTwoNames)
+        return oldContent.left(10);
     if (layout == Layout::LongTwoNames || layout == Layout::LongSecondOwner)
         return oldContent.repeated(220000); // about ten megabytes
     return oldContent;
@@ -65,6 +68,8 @@ const Case saveCases[] = {
      "Versuch.zgp"},
     {"a long chart style of another owner", FileCommand::SaveChartStyle, Layout::LongSecondOwner,
      "Stil.cfg"},
+    {"a short file with two names", FileCommand::SaveStartValues, Layout::ShortTwoNames,
+     "Versuch.zgp"},
 };
 
 const gid_t nobodysGroup = 65534;
@@ -136,6 +141,7 @@ public:
                 QTest::qFail("the file could not be given to another group", __FILE__, __LINE__);
             break;
         case Layout::TwoNames:
+        case Layout::ShortTwoNames:
         case Layout::LongTwoNames:
             writeFile(path(file), oldContentOf(layout));
             if (const QByteArray secondName = encoded(path("Zweitname"));
@@ -194,8 +200,8 @@ QStringList watchedCalls(const Case &which) {
 }
 
 bool writesInPlace(Layout layout) {
-    return layout == Layout::TwoNames || layout == Layout::LongTwoNames ||
-           layout == Layout::LongSecondOwner;
+    return layout == Layout::TwoNames || layout == Layout::ShortTwoNames ||
+           layout == Layout::LongTwoNames || layout == Layout::LongSecondOwner;
 }
 
 bool needsRoot(Layout layout) {
@@ -303,7 +309,8 @@ private slots:
         QCOMPARE(scene->names(), before);
         if (which.layout != Layout::NoFile)
             QVERIFY(fileBytes(scene->path(which.file)) == oldContentOf(which.layout));
-        if (which.layout == Layout::TwoNames || which.layout == Layout::LongTwoNames)
+        if (which.layout == Layout::TwoNames || which.layout == Layout::ShortTwoNames ||
+            which.layout == Layout::LongTwoNames)
             QVERIFY(fileBytes(scene->path("Zweitname")) == oldContentOf(which.layout));
     }
 
