@@ -14,6 +14,10 @@ const loaded = { ...standard, populationSize: 250, generationCount: 120, initial
 const loadedFile = core.startValueFile(loaded, Intermediate);
 
 const tool = (page, hint) => page.getByRole("toolbar").getByRole("button", { name: hint });
+// Waits until the tool button is enabled or not: the page sets it once a dialog's close is through.
+const toolEnabled = async (page, hint, enabled) => page.waitForFunction(
+    ([button, disabled]) => button.getAttribute("aria-disabled") === disabled,
+    [await tool(page, hint).elementHandle(), String(!enabled)]);
 // The caption as set, with its blanks; document.title trims them.
 const caption = (page) => page.locator("title").textContent();
 const pictureDescription = (page) => page.locator("figure").getAttribute("aria-label");
@@ -60,7 +64,7 @@ for (const viewport of ipadViewports) {
         // Loading a file: its values and mode, its name in the caption, a cleared picture, the
         // result commands enabled; a tap draws the allele chart, a double tap the genotype chart.
         await loadRun(page);
-        assert.equal(await tool(page, "Neue Berechnung").getAttribute("aria-disabled"), "false");
+        await toolEnabled(page, "Neue Berechnung", true);
         assert.equal(await caption(page), "  Versuch 1.zgp  -  Zygora");
         assert.deepEqual(await statusTexts(page), core.statusTexts(loaded, Intermediate));
         assert.equal(await pictureDescription(page), texts.clearedPicture);
@@ -130,9 +134,8 @@ for (const viewport of ipadViewports) {
         await notice.waitFor({ state: "hidden", timeout: 2000 });
 
         // A run without drift switches "Neue Berechnung" and F9 off; drift allowed again, on.
-        const newCalculation = tool(page, "Neue Berechnung");
         await runWithoutDrift(page);
-        assert.equal(await newCalculation.getAttribute("aria-disabled"), "true");
+        await toolEnabled(page, "Neue Berechnung", false);
         await page.keyboard.press("F9");
         assert.equal(await notice.isVisible(), false);
         await page.keyboard.press("F10");
@@ -140,7 +143,7 @@ for (const viewport of ipadViewports) {
         await startValues.getByRole("checkbox", { name: core.startValueDialogTexts().driftSwitch }).setChecked(true);
         await page.keyboard.press("Enter");
         await startValues.waitFor({ state: "hidden" });
-        assert.equal(await newCalculation.getAttribute("aria-disabled"), "false");
+        await toolEnabled(page, "Neue Berechnung", true);
 
         // Chart style files: saved as the desktop writes them; a loaded style draws the chart in
         // its colours; a name not ending in ".cfg" is passed over without a word.
