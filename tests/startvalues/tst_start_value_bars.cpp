@@ -85,6 +85,33 @@ private slots:
         }
     }
 
+    // The panel beside the chart moves one bar: a loaded file's values outside the bars' ranges
+    // stay as they are, unlike a round trip through the dialog's bars.
+    void movingOneBarKeepsEveryOtherValue() {
+        const StartValues loaded = standardWith([](StartValues &v) {
+            v.populationSize = 50;
+            v.generationCount = 300;
+            v.selectionStart = 250;
+            v.mutationAB = 12.0;
+        });
+        StartValues expected = loaded;
+        expected.initialFrequency = 0.35;
+        QCOMPARE(startValuesWithBar(loaded, StartValueBar::Frequency, 35), expected);
+        expected = loaded;
+        expected.fitnessAB = 100;
+        QCOMPARE(startValuesWithBar(loaded, StartValueBar::FitnessAB, 250), expected);
+        expected = loaded;
+        expected.generationCount = 120;
+        expected.selectionStart = 119;
+        QCOMPARE(startValuesWithBar(loaded, StartValueBar::Generations, 120), expected);
+        expected = loaded;
+        expected.selectionStart = 299;
+        QCOMPARE(startValuesWithBar(loaded, StartValueBar::SelectionStart, 5000), expected);
+        expected = loaded;
+        expected.populationSize = 100;
+        QCOMPARE(startValuesWithBar(loaded, StartValueBar::Population, 7), expected);
+    }
+
     void selectionRangeFollowsTheGenerationBar() {
         const BarRange generations = barRange(StartValueBar::Generations);
         const BarRange selection = barRange(StartValueBar::SelectionStart);

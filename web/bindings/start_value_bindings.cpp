@@ -121,5 +121,6 @@ EMSCRIPTEN_BINDINGS(start_values) {
     function("spokenValueText", &spokenValue);
     function("selectionStartMaximum", &selectionStartMaximum);
     function("startValuesFromBars", &valuesFromBars);
+    function("startValuesWithBar", &startValuesWithBar);
     function("populationBarEnabledAfterDriftToggle", &populationBarEnabledAfterDriftToggle);
 }

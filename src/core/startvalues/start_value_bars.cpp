@@ -55,4 +55,43 @@ StartValues startValuesFromBars(const BarPositions &positions, bool driftSwitch)
     return values;
 }
 
+StartValues startValuesWithBar(StartValues values, StartValueBar bar, std::int32_t position) {
+    // The selection bar's range follows the generation count, not the bar's range at its minimum.
+    if (bar != StartValueBar::SelectionStart)
+        position = limited(bar, position);
+    switch (bar) {
+    case StartValueBar::Population:
+        values.populationSize = position;
+        break;
+    case StartValueBar::Frequency:
+        values.initialFrequency = frequencyFromSteps(position);
+        break;
+    case StartValueBar::Generations:
+        values.generationCount = position;
+        values.selectionStart = std::min(values.selectionStart, selectionStartMaximum(position));
+        break;
+    case StartValueBar::MutationAB:
+        values.mutationAB = mutationFromSteps(position);
+        break;
+    case StartValueBar::MutationBA:
+        values.mutationBA = mutationFromSteps(position);
+        break;
+    case StartValueBar::FitnessAA:
+        values.fitnessAA = position;
+        break;
+    case StartValueBar::FitnessAB:
+        values.fitnessAB = position;
+        break;
+    case StartValueBar::FitnessBB:
+        values.fitnessBB = position;
+        break;
+    case StartValueBar::SelectionStart:
+        values.selectionStart = std::clamp(
+            position, barRange(bar).minimum,
+            std::max(barRange(bar).minimum, selectionStartMaximum(values.generationCount)));
+        break;
+    }
+    return values;
+}
+
 } // namespace zygora

@@ -92,4 +92,9 @@ BarPositions openingBarPositions(const StartValues &values);
 // The start values that OK writes from the bars, with the drift box as the confirmed drift.
 StartValues startValuesFromBars(const BarPositions &positions, bool driftSwitch);
 
+// The start values with one bar moved to `position` (kept within the bar's range) and every
+// other value as it was, even one outside its bar's range; fewer generations pull the selection
+// start down below the last generation, as the dialog's generation bar does.
+StartValues startValuesWithBar(StartValues values, StartValueBar bar, std::int32_t position);
+
 } // namespace zygora
