@@ -59,6 +59,15 @@ const runCases = [
     runCase("small population, odd style, small window",
             { populationSize: 10, generationCount: 120, initialFrequency: 0.3 },
             { drift: true, seed: 7, style: oddStyle, window: { windowWidth: 500, windowHeight: 400 } }),
+    runCase("page layout, portrait iPad, text 16, drawn up to generation 30, run without drift",
+            { generationCount: 80 },
+            { drift: true, seed: 5, driftFreeShown: true, style: oddStyle,
+              window: { ...designWindow, pictureWidth: 740, pictureHeight: 480, textSize: 16,
+                        shownGenerations: 30 } }),
+    runCase("page layout, projector, text 24, intermediate",
+            { populationSize: 40, generationCount: 400 },
+            { mode: 1, drift: true, seed: 11,
+              window: { ...designWindow, pictureWidth: 1300, pictureHeight: 800, textSize: 24 } }),
     runCase("fitness above 100, mutation only one way",
             { fitnessAA: 150, fitnessAB: 120, fitnessBB: 90, mutationAB: 0.1, initialFrequency: 0.05,
               generationCount: 200 }, { mode: 1 }),
@@ -86,7 +95,9 @@ function nativeRun(c) {
                   c.values.driftEnabled ? "1" : "0", String(c.mode), c.drift ? "1" : "0",
                   String(c.seed), ...styleOrder.map((key) => String(c.style[key])),
                   c.gridLines ? "1" : "0", c.driftFreeShown ? "1" : "0",
-                  String(c.window.windowWidth), String(c.window.windowHeight)];
+                  String(c.window.windowWidth), String(c.window.windowHeight),
+                  String(c.window.pictureWidth ?? 0), String(c.window.pictureHeight ?? 0),
+                  String(c.window.textSize ?? 0), String(c.window.shownGenerations ?? -1)];
     return JSON.parse(execFileSync(nativeReference, args,
                                    { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 }));
 }

@@ -2,6 +2,8 @@
 // with the core compiled for the browser (cross_check.js):
 //   native_reference run <10 start values> <mode> <drift switch> <seed> <13 style values>
 //                        <grid lines> <run without drift shown> <window width> <window height>
+//                        <picture width> <picture height> <text size, 0 for the window's
+//                        picture> <shown generations, -1 for all>
 //   native_reference start-value-file <hex bytes>   the file read and written again
 //   native_reference chart-style-file <hex bytes>   the same for a chart style file
 //   native_reference style-dialog <mode> <13 style values>   the chart style dialog's rows
@@ -145,14 +147,17 @@ StartValues startValues(Arguments &arguments) {
     return values;
 }
 
-// The chart's readings at every fifth point of every 37th row of the window, above, over,
-// beside and below the curves, as a list of {"x", "y", "text"}: the cross-check asks the page's
-// core at the same points.
+// The chart's readings at every fifth point of every 37th row of the window, or of the picture
+// laid out for a text size, above, over, beside and below the curves, as a list of
+// {"x", "y", "text"}: the cross-check asks the page's core at the same points.
 std::string chartReadings(const ChartView &view, const StartValues &values,
                           const GenerationHistory &history, const ChartStyle &style) {
+    const bool laidOutForText = view.textSize > 0;
+    const int width = laidOutForText ? view.pictureWidth : view.windowWidth;
+    const int height = laidOutForText ? view.pictureHeight : view.windowHeight;
     std::vector<std::pair<int, int>> points;
-    for (int y = 0; y < view.windowHeight; y += 37)
-        for (int x = 0; x < view.windowWidth; x += 5)
+    for (int y = 0; y < height; y += 37)
+        for (int x = 0; x < width; x += 5)
             points.emplace_back(x, y);
     return jsonArray(points, [&](const std::pair<int, int> &point) {
         const auto [x, y] = point;
@@ -173,6 +178,10 @@ int printRun(Arguments arguments) {
     view.driftFreeShown = arguments.flag();
     view.windowWidth = arguments.whole();
     view.windowHeight = arguments.whole();
+    view.pictureWidth = arguments.whole();
+    view.pictureHeight = arguments.whole();
+    view.textSize = arguments.whole();
+    view.shownGenerations = arguments.whole();
 
     GenerationHistory history;
     ComputeGenerations(
