@@ -95,8 +95,9 @@ FrameMetrics windowFrameMetrics(const ChartGeometry &geometry) {
 
 int estimatedTextWidth(std::string_view text, double characterWidth) {
     // UTF-8 continuation bytes belong to the character before them.
-    const auto characters = std::ranges::count_if(
-        text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
     return static_cast<int>(std::ceil(static_cast<double>(characters) * characterWidth));
 }
 
@@ -152,7 +153,7 @@ void DrawChartFrame(Canvas &canvas, const ChartStyle &style, const FrameMetrics 
     drawAxes(canvas, geometry, metrics.axes);
     canvas.setPenWidth(1);
     canvas.textOut(metrics.title.x, metrics.title.y, title);
-    canvas.textOut(metrics.generationTitle.x, metrics.generationTitle.y, "Generation");
+    canvas.textOut(metrics.generationTitle.x, metrics.generationTitle.y, generationAxisTitle);
     if (metrics.valueTitle)
         canvas.textOut(metrics.valueTitle->x, metrics.valueTitle->y, valueAxisTitle);
     drawGenerationTicks(canvas, geometry, generationCount, scaleX, tickStep(generationCount), true,

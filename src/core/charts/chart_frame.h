@@ -70,7 +70,8 @@ struct FrameMetrics {
     int dashedCurveWidth = 1;
 };
 
-// The title of the y axis, on pictures that have one.
+// The axes' titles; the y axis has one only on pictures whose metrics place it.
+inline constexpr std::string_view generationAxisTitle = "Generation";
 inline constexpr std::string_view valueAxisTitle = "relative Häufigkeit";
 
 // The frame of the main window's picture around this coordinate system.

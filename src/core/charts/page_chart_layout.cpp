@@ -90,13 +90,15 @@ FrameMetrics pageFrameMetrics(int pictureWidth, int pictureHeight, int textSize)
     const int generationTitleRow = axes.generationLabel.y + rowHeight;
     const int originY = pictureHeight - pad - generationTitleRow - rowHeight;
     const int originX = pad + valueLabelWidth + labelGap + axes.tickLength;
+    // Room for the arrow head and for half the widest generation number, centred on its tick.
     const int rightMargin =
-        pad + std::max(axes.arrowLength, estimatedTextWidth("400", characterWidth / 2));
+        pad + std::max(axes.arrowLength,
+                       estimatedTextWidth(std::to_string(maxGenerations), characterWidth / 2));
     ChartGeometry &g = metrics.geometry;
     g = {originX, originY, std::max(1, pictureWidth - rightMargin - originX),
          std::max(1, originY - plotTop)};
     metrics.generationTitle = {g.originX + g.lengthX + axes.arrowLength -
-                                   estimatedTextWidth("Generation", characterWidth),
+                                   estimatedTextWidth(generationAxisTitle, characterWidth),
                                g.originY + generationTitleRow};
     return metrics;
 }
