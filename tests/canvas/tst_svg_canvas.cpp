@@ -185,6 +185,23 @@ private slots:
         QCOMPARE(filters[0].attributes.value("flood-color").toString(), "#996633");
     }
 
+    void textSizeSetsTheFontSize_data() {
+        QTest::addColumn<int>("textSize");
+        QTest::addColumn<QString>("fontSize");
+        QTest::newRow("none given: the bitmap's 8 points") << 0 << "8pt";
+        QTest::newRow("16 pixels") << 16 << "16px";
+        QTest::newRow("24 pixels") << 24 << "24px";
+    }
+    void textSizeSetsTheFontSize() {
+        QFETCH(int, textSize);
+        QFETCH(QString, fontSize);
+        const SvgCanvas canvas(740, 480, textSize);
+        const auto documents = elementsNamed(canvas.svg(), "svg");
+        QCOMPARE(documents.size(), 1u);
+        QCOMPARE(documents[0].attributes.value("font-size").toString(), fontSize);
+        QCOMPARE(documents[0].attributes.value("viewBox").toString(), "0 0 740 480");
+    }
+
     // Dashes run on over a change of colour until the pen is moved; dots are one pen width on
     // and one off.
     void penStylesGiveTheirDashes_data() {

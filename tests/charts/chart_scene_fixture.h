@@ -18,10 +18,13 @@ struct SceneInputs {
     int windowHeight = 550;
     int pictureWidth = 713;
     int pictureHeight = 440;
+    int textSize = 0;
+    int shownGenerations = -1;
 
     zygora::ChartScene scene() const {
-        return {generationCount, history,      mode,         style,        gridLines,
-                windowWidth,     windowHeight, pictureWidth, pictureHeight};
+        return {generationCount, history,      mode,         style,         gridLines,
+                windowWidth,     windowHeight, pictureWidth, pictureHeight, textSize,
+                shownGenerations};
     }
 };
 

@@ -5,7 +5,8 @@
 // at every bar position, and the values OK writes back; the same texts, width steps, colours
 // and previews in the chart style dialog, the same texts in the Info dialog, and the same
 // Versuchsreihe from the same seed: texts, chart, histogram, caption, CSV bytes and clipboard
-// text.
+// text; and the same lesson panel: named start values, population slider, field texts, typed
+// entries and the population's dots.
 // Usage: node cross_check.js build-web/zygora_core.js path/to/native_reference
 "use strict";
 
@@ -59,6 +60,15 @@ const runCases = [
     runCase("small population, odd style, small window",
             { populationSize: 10, generationCount: 120, initialFrequency: 0.3 },
             { drift: true, seed: 7, style: oddStyle, window: { windowWidth: 500, windowHeight: 400 } }),
+    runCase("page layout, portrait iPad, text 16, drawn up to generation 30, run without drift",
+            { generationCount: 80 },
+            { drift: true, seed: 5, driftFreeShown: true, style: oddStyle,
+              window: { ...designWindow, pictureWidth: 740, pictureHeight: 480, textSize: 16,
+                        shownGenerations: 30 } }),
+    runCase("page layout, projector, text 24, intermediate",
+            { populationSize: 40, generationCount: 400 },
+            { mode: 1, drift: true, seed: 11,
+              window: { ...designWindow, pictureWidth: 1300, pictureHeight: 800, textSize: 24 } }),
     runCase("fitness above 100, mutation only one way",
             { fitnessAA: 150, fitnessAB: 120, fitnessBB: 90, mutationAB: 0.1, initialFrequency: 0.05,
               generationCount: 200 }, { mode: 1 }),
@@ -86,7 +96,9 @@ function nativeRun(c) {
                   c.values.driftEnabled ? "1" : "0", String(c.mode), c.drift ? "1" : "0",
                   String(c.seed), ...styleOrder.map((key) => String(c.style[key])),
                   c.gridLines ? "1" : "0", c.driftFreeShown ? "1" : "0",
-                  String(c.window.windowWidth), String(c.window.windowHeight)];
+                  String(c.window.windowWidth), String(c.window.windowHeight),
+                  String(c.window.pictureWidth ?? 0), String(c.window.pictureHeight ?? 0),
+                  String(c.window.textSize ?? 0), String(c.window.shownGenerations ?? -1)];
     return JSON.parse(execFileSync(nativeReference, args,
                                    { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 }));
 }
@@ -326,6 +338,48 @@ function webExperiment(core, c) {
     return { ...report, csv: Array.from(report.csv) };
 }
 
+// Typed into the panel's number fields: good, between the steps, out of range and junk.
+const typedTexts = ["500", " 0,35 ", "0.355", "10", "85,5", "30001", "", "1e3", "-5",
+                    "99999999999999999999"];
+// The lesson panel's rules for the start values of a dialog case, and the dots of a drifting run.
+const lessonCases = [
+    { ...dialogCases[0], seed: 3 },
+    { ...dialogCases[1], values: { ...dialogCases[1].values, populationSize: 30000 }, seed: 4 },
+    { ...dialogCases[2], seed: 5 },
+];
+
+function nativeLesson(c) {
+    return JSON.parse(execFileSync(nativeReference, [
+        "lesson", ...valueOrder.map((key) => String(c.values[key])),
+        c.values.driftEnabled ? "1" : "0", String(c.mode), String(c.seed), ...typedTexts],
+        { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 }));
+}
+
+function webLesson(core, c) {
+    const mode = c.mode === 1 ? core.InheritanceMode.Intermediate
+                              : core.InheritanceMode.DominantRecessive;
+    const bars = core.startValueBarRows(mode).map((row) => row.bar);
+    const draws = new core.DriftDraws(c.seed);
+    const history = core.computeRun(c.values, true, draws);
+    const range = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => from + i);
+    const result = {
+        statusValues: core.statusValues(c.values, mode),
+        slider: range(0, core.populationSliderSteps).map((p) => core.populationFromSlider(p)),
+        sliderBack: range(100, 30000).map((n) => core.sliderOfPopulation(n)),
+        fieldTexts: bars.map((bar, i) => range(core.startValueBarRows(mode)[i].minimum, 200)
+            .map((position) => core.barFieldText(bar, position))),
+        typed: bars.map((bar) => typedTexts.map((text) => core.barPositionFromText(bar, text))),
+        hints: bars.map((bar) => core.barEntryHint(bar)),
+        dots: range(0, 300).map((generation) => {
+            const dots = core.populationDots(history, generation, c.seed + generation);
+            return [Array.from(dots.genotypes), dots.sampled, dots.size];
+        }),
+    };
+    history.delete();
+    draws.delete();
+    return result;
+}
+
 require(path.resolve(modulePath))().then((core) => {
     let failures = 0;
     const check = (name, web, native) => {
@@ -374,7 +428,13 @@ require(path.resolve(modulePath))().then((core) => {
         for (const key of Object.keys(native))
             check(`Versuchsreihe, ${c.name}: ${key}`, web[key], native[key]);
     }
-    const checked = experimentCases.length + runCases.length + Object.keys(startValueFiles).length +
+    for (const c of lessonCases) {
+        const native = nativeLesson(c);
+        const web = webLesson(core, c);
+        for (const key of Object.keys(native))
+            check(`lesson panel, ${c.name}: ${key}`, web[key], native[key]);
+    }
+    const checked = experimentCases.length + lessonCases.length + runCases.length + Object.keys(startValueFiles).length +
                     Object.keys(chartStyleFiles).length + dialogCases.length +
                     styleDialogCases.length + colorTexts.length + 1;
     console.log(`${checked} cases compared, ${failures} differences`);

@@ -2,6 +2,8 @@
 // with the core compiled for the browser (cross_check.js):
 //   native_reference run <10 start values> <mode> <drift switch> <seed> <13 style values>
 //                        <grid lines> <run without drift shown> <window width> <window height>
+//                        <picture width> <picture height> <text size, 0 for the window's
+//                        picture> <shown generations, -1 for all>
 //   native_reference start-value-file <hex bytes>   the file read and written again
 //   native_reference chart-style-file <hex bytes>   the same for a chart style file
 //   native_reference style-dialog <mode> <13 style values>   the chart style dialog's rows
@@ -15,6 +17,11 @@
 //                        <size, 0 for none> <decimal sign>
 //                        the Versuchsreihe's texts, pictures, caption, CSV bytes and clipboard
 //                        text
+//   native_reference lesson <10 start values> <mode> <seed> <typed texts ...>
+//                        the start values as named values, the population slider at every
+//                        position and back from every size, every bar's field texts and the
+//                        typed texts read on every bar with its entry hint, and the dots of
+//                        every generation of a drifting run from the seed
 //   native_reference experiment-time <runs> <the arguments of experiment>
 //                        the milliseconds each run of that Versuchsreihe with its report takes
 //                        in one thread, for the benchmark of the browser edition
@@ -28,6 +35,9 @@
 #include "core/appearance/style_rows.h"
 #include "core/canvas/color_text.h"
 #include "core/info/info_texts.h"
+#include "core/lesson/panel_rules.h"
+#include "core/lesson/population_dots.h"
+#include "core/lesson/status_values.h"
 #include "core/simulation/drift_draws.h"
 #include "core/simulation/generation_step.h"
 #include "core/startvalues/start_value_bars.h"
@@ -109,6 +119,12 @@ public:
     bool flag() { return whole() != 0; }
     std::uint64_t seed() { return std::stoull(next()); }
     std::string text() { return next(); }
+    std::vector<std::string> rest() {
+        std::vector<std::string> taken(arguments_.begin() + static_cast<std::ptrdiff_t>(taken_),
+                                       arguments_.end());
+        taken_ = arguments_.size();
+        return taken;
+    }
 
 private:
     std::string next() { return arguments_.at(taken_++); }
@@ -145,14 +161,17 @@ StartValues startValues(Arguments &arguments) {
     return values;
 }
 
-// The chart's readings at every fifth point of every 37th row of the window, above, over,
-// beside and below the curves, as a list of {"x", "y", "text"}: the cross-check asks the page's
-// core at the same points.
+// The chart's readings at every fifth point of every 37th row of the window, or of the picture
+// laid out for a text size, above, over, beside and below the curves, as a list of
+// {"x", "y", "text"}: the cross-check asks the page's core at the same points.
 std::string chartReadings(const ChartView &view, const StartValues &values,
                           const GenerationHistory &history, const ChartStyle &style) {
+    const bool laidOutForText = view.textSize > 0;
+    const int width = laidOutForText ? view.pictureWidth : view.windowWidth;
+    const int height = laidOutForText ? view.pictureHeight : view.windowHeight;
     std::vector<std::pair<int, int>> points;
-    for (int y = 0; y < view.windowHeight; y += 37)
-        for (int x = 0; x < view.windowWidth; x += 5)
+    for (int y = 0; y < height; y += 37)
+        for (int x = 0; x < width; x += 5)
             points.emplace_back(x, y);
     return jsonArray(points, [&](const std::pair<int, int> &point) {
         const auto [x, y] = point;
@@ -173,6 +192,10 @@ int printRun(Arguments arguments) {
     view.driftFreeShown = arguments.flag();
     view.windowWidth = arguments.whole();
     view.windowHeight = arguments.whole();
+    view.pictureWidth = arguments.whole();
+    view.pictureHeight = arguments.whole();
+    view.textSize = arguments.whole();
+    view.shownGenerations = arguments.whole();
 
     GenerationHistory history;
     ComputeGenerations(
@@ -408,6 +431,71 @@ int printExperiment(Arguments arguments) {
     return 0;
 }
 
+int printLesson(Arguments arguments) {
+    const StartValues values = startValues(arguments);
+    const auto mode = static_cast<InheritanceMode>(arguments.whole());
+    const auto seed = static_cast<std::uint32_t>(arguments.seed());
+    const std::vector<std::string> typed = arguments.rest();
+    const auto number = [](std::int32_t n) { return std::to_string(n); };
+
+    std::vector<std::int32_t> sliderPositions(populationSliderSteps + 1);
+    std::iota(sliderPositions.begin(), sliderPositions.end(), 0);
+    std::vector<std::int32_t> sizes(30000 - 100 + 1);
+    std::iota(sizes.begin(), sizes.end(), 100);
+    const auto fieldTexts = [](StartValueBar bar) {
+        std::vector<std::string> texts;
+        for (std::int32_t position = barRange(bar).minimum; position <= 200; ++position)
+            texts.push_back(barFieldText(bar, position));
+        return jsonTexts(texts);
+    };
+    const auto typedPositions = [&typed](StartValueBar bar) {
+        return jsonArray(typed, [bar](const std::string &text) {
+            const auto position = barPositionFromText(bar, text);
+            return position ? std::to_string(*position) : std::string("null");
+        });
+    };
+
+    GenerationHistory history;
+    DriftDraws draws(seed);
+    ComputeGenerations(
+        values, true, [&draws] { return draws(); }, history);
+    std::vector<std::int32_t> generations(static_cast<std::size_t>(maxGenerations + 1));
+    std::iota(generations.begin(), generations.end(), 0);
+    const auto dots = [&](std::int32_t generation) {
+        const PopulationDots shown =
+            populationDots(history, generation, seed + static_cast<std::uint32_t>(generation));
+        return jsonArray(shown.genotypes,
+                         [](DotGenotype genotype) {
+                             return std::to_string(static_cast<int>(genotype));
+                         }) +
+               (shown.sampled ? ",true," : ",false,") + std::to_string(shown.size);
+    };
+
+    std::cout << "{\"statusValues\":"
+              << jsonArray(statusValues(values, mode),
+                           [](const StatusValue &value) {
+                               return "{\"name\":" + jsonString(value.name) +
+                                      ",\"value\":" + jsonString(value.value) +
+                                      ",\"term\":" + jsonString(value.term) + '}';
+                           })
+              << ",\"slider\":"
+              << jsonArray(sliderPositions,
+                           [&number](std::int32_t p) { return number(populationFromSlider(p)); })
+              << ",\"sliderBack\":"
+              << jsonArray(sizes,
+                           [&number](std::int32_t n) { return number(sliderOfPopulation(n)); })
+              << ",\"fieldTexts\":" << jsonArray(startValueBars, fieldTexts)
+              << ",\"typed\":" << jsonArray(startValueBars, typedPositions) << ",\"hints\":"
+              << jsonArray(startValueBars,
+                           [](StartValueBar bar) { return jsonString(barEntryHint(bar)); })
+              << ",\"dots\":"
+              << jsonArray(
+                     generations,
+                     [&dots](std::int32_t generation) { return '[' + dots(generation) + ']'; })
+              << "}\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -429,10 +517,12 @@ int main(int argc, char **argv) {
         return printInfo();
     if (command == "experiment")
         return printExperiment(Arguments(argc, argv));
+    if (command == "lesson")
+        return printLesson(Arguments(argc, argv));
     if (command == "experiment-time")
         return timeExperiment(Arguments(argc, argv));
     std::cerr << "usage: native_reference run ... | start-value-file HEX | chart-style-file HEX"
                  " | start-value-dialog ... | style-dialog MODE STYLE | color-text TEXT | info"
-                 " | experiment ... | experiment-time RUNS ...\n";
+                 " | experiment ... | lesson ... | experiment-time RUNS ...\n";
     return 2;
 }

@@ -1,5 +1,6 @@
 // The main window's words for the page: its menu tree, tool bar hints, notices, questions and
 // captions, and the pictures it shows before a chart.
+#include "chart_view_value.h"
 #include "web_services.h"
 
 #include "core/appearance/chart_style_file.h"
@@ -127,7 +128,10 @@ EMSCRIPTEN_BINDINGS(main_window) {
     function("pageMenuEntries", &pageMenuEntries);
     function("toolButtons", &toolButtons);
     function("mainWindowTexts", &mainWindowTexts);
-    function("clearedPictureSvg", &clearedPictureSvg);
+    function(
+        "clearedPictureSvg", +[](const val &view, const ChartStyle &style, bool withStartPrompt) {
+            return clearedPictureSvg(chartViewFrom(view), style, withStartPrompt);
+        });
     function(
         "startValueFileCaption",
         +[](const std::string &path) { return startValueFileCaption(path); });

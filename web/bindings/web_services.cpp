@@ -4,6 +4,7 @@
 #include "core/charts/chart_frame.h"
 #include "core/charts/chart_reading.h"
 #include "core/charts/charts.h"
+#include "core/charts/page_chart_layout.h"
 #include "core/charts/picture_size.h"
 #include "core/export/chart_caption.h"
 #include "core/files/io_error_text.h"
@@ -23,11 +24,35 @@ std::size_t at(int generation) {
     return static_cast<std::size_t>(generation);
 }
 
+bool isLaidOutForText(const ChartView &view) {
+    return view.textSize > 0;
+}
+
+PictureSize pictureSize(const ChartView &view) {
+    if (isLaidOutForText(view))
+        return {view.pictureWidth, view.pictureHeight};
+    return pictureSizeFor(view.windowWidth, view.windowHeight);
+}
+
+SvgCanvas pictureCanvas(const ChartView &view) {
+    const PictureSize picture = pictureSize(view);
+    return {picture.width, picture.height, isLaidOutForText(view) ? view.textSize : 0};
+}
+
 ChartScene chartScene(const ChartView &view, const StartValues &values,
                       const GenerationHistory &history, const ChartStyle &style) {
-    const PictureSize picture = pictureSizeFor(view.windowWidth, view.windowHeight);
-    return {values.generationCount, history,           view.mode,     style,         view.gridLines,
-            view.windowWidth,       view.windowHeight, picture.width, picture.height};
+    const PictureSize picture = pictureSize(view);
+    return {values.generationCount,
+            history,
+            view.mode,
+            style,
+            view.gridLines,
+            view.windowWidth,
+            view.windowHeight,
+            picture.width,
+            picture.height,
+            isLaidOutForText(view) ? view.textSize : 0,
+            view.shownGenerations};
 }
 
 // The run without drift, where the view draws it over the chart.
@@ -70,7 +95,7 @@ std::string tableClipboardText(TableKind kind, const StartValues &values,
 std::string chartSvg(const ChartView &view, const StartValues &values,
                      const GenerationHistory &history, const ChartStyle &style) {
     const ChartScene scene = chartScene(view, values, history, style);
-    SvgCanvas canvas(scene.pictureWidth, scene.pictureHeight);
+    SvgCanvas canvas = pictureCanvas(view);
     drawChartOfKind(canvas, scene, view.kind, driftFreeShown(view, values));
     return canvas.svg();
 }
@@ -87,11 +112,16 @@ std::string chartReading(const ChartView &view, const StartValues &values,
 
 std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style,
                               bool withStartPrompt) {
-    const PictureSize picture = pictureSizeFor(view.windowWidth, view.windowHeight);
-    SvgCanvas canvas(picture.width, picture.height);
+    const PictureSize picture = pictureSize(view);
+    SvgCanvas canvas = pictureCanvas(view);
     ClearPicture(canvas, style, picture.width, picture.height);
-    if (withStartPrompt)
-        canvas.textOut(startPromptX, startPromptY, startPrompt);
+    if (!withStartPrompt)
+        return canvas.svg();
+    const TextPlace prompt =
+        isLaidOutForText(view)
+            ? centredTextPlace(picture.width, picture.height, view.textSize, startPrompt)
+            : TextPlace{startPromptX, startPromptY};
+    canvas.textOut(prompt.x, prompt.y, startPrompt);
     return canvas.svg();
 }
 

@@ -13,7 +13,8 @@
 namespace zygora {
 
 // How the picture shows a run: which chart, in which mode, with or without grid and the run
-// without drift, for a main window of this outer size.
+// without drift; either as the picture of a main window of this outer size or, with a text
+// size, laid out for a picture of its own size; and up to which generation.
 struct ChartView {
     ChartKind kind = ChartKind::Allele;
     InheritanceMode mode = InheritanceMode::DominantRecessive;
@@ -21,6 +22,10 @@ struct ChartView {
     bool driftFreeShown = false;
     int windowWidth = 792;
     int windowHeight = 550;
+    int pictureWidth = 0; // CSS pixels, with textSize
+    int pictureHeight = 0;
+    int textSize = 0;          // 0: the main window's picture, from windowWidth and windowHeight
+    int shownGenerations = -1; // the whole run where negative or not below its count
 };
 
 // The lines of the allele and genotype tables, generation 1 to the run's generation count.
@@ -38,7 +43,7 @@ std::string tableClipboardText(TableKind kind, const StartValues &values,
                                const GenerationHistory &history, InheritanceMode mode,
                                const std::string &decimalSign);
 
-// The picture of the run as an SVG document of the picture's size for that window.
+// The picture of the run as an SVG document of the picture's size for that view.
 std::string chartSvg(const ChartView &view, const StartValues &values,
                      const GenerationHistory &history, const ChartStyle &style);
 
@@ -47,7 +52,8 @@ std::string chartSvg(const ChartView &view, const StartValues &values,
 std::string chartReading(const ChartView &view, const StartValues &values,
                          const GenerationHistory &history, const ChartStyle &style, int x, int y);
 
-// The cleared picture for that window, with the start-up prompt in it or without.
+// The cleared picture for that view, with the start-up prompt in it or without; on a picture
+// laid out for a text size, the prompt stands in its middle at that size.
 std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style, bool withStartPrompt);
 
 // A caption's phrases (see startValuePhrases) as one text, for the browser to break into lines.

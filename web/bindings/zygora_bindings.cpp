@@ -1,5 +1,6 @@
 // The core's services for the page, through Embind. Texts, table lines, pictures and file bytes
 // all come from the core; these functions only hand them over in JavaScript's forms.
+#include "chart_view_value.h"
 #include "web_services.h"
 
 #include "core/appearance/chart_style_file.h"
@@ -146,13 +147,6 @@ EMSCRIPTEN_BINDINGS(zygora) {
         .field("widthAA", &ChartStyle::widthAA)
         .field("widthAB", &ChartStyle::widthAB)
         .field("widthBB", &ChartStyle::widthBB);
-    value_object<ChartView>("ChartView")
-        .field("kind", &ChartView::kind)
-        .field("mode", &ChartView::mode)
-        .field("gridLines", &ChartView::gridLines)
-        .field("driftFreeShown", &ChartView::driftFreeShown)
-        .field("windowWidth", &ChartView::windowWidth)
-        .field("windowHeight", &ChartView::windowHeight);
 
     class_<DriftDraws>("DriftDraws").constructor<std::uint32_t>();
     class_<GenerationHistory>("GenerationHistory");
@@ -166,8 +160,17 @@ EMSCRIPTEN_BINDINGS(zygora) {
     function("genotypeTableHeading", &genotypeHeading);
     function("alleleTableLines", &alleleTable);
     function("genotypeTableLines", &genotypeTable);
-    function("chartSvg", &chartSvg);
-    function("chartReading", &chartReading);
+    // The views are plain objects (chartViewFrom): the page names only what it changes.
+    function(
+        "chartSvg", +[](const val &view, const StartValues &values,
+                        const GenerationHistory &history, const ChartStyle &style) {
+            return chartSvg(chartViewFrom(view), values, history, style);
+        });
+    function(
+        "chartReading",
+        +[](const val &view, const StartValues &values, const GenerationHistory &history,
+            const ChartStyle &style, int x,
+            int y) { return chartReading(chartViewFrom(view), values, history, style, x, y); });
     function("chartDescription", &describedChart);
     function("startValueFile", &startValueFile);
     function("readStartValueFile", &readStartValueFile);

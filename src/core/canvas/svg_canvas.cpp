@@ -64,14 +64,16 @@ double lineLength(int dx, int dy) {
 
 } // namespace
 
-SvgCanvas::SvgCanvas(int width, int height) : width_(width), height_(height) {}
+SvgCanvas::SvgCanvas(int width, int height, int textSize)
+    : width_(width), height_(height), textSize_(textSize) {}
 
 std::string SvgCanvas::svg() const {
     std::string document = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
     document += attribute("width", width_) + attribute("height", height_);
     document +=
         attribute("viewBox", "0 0 " + std::to_string(width_) + ' ' + std::to_string(height_));
-    document += attribute("font-family", "sans-serif") + attribute("font-size", "8pt");
+    const std::string fontSize = textSize_ > 0 ? std::to_string(textSize_) + "px" : "8pt";
+    document += attribute("font-family", "sans-serif") + attribute("font-size", fontSize);
     document += attribute("xml:space", "preserve") + ">\n";
     document += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     document += body_;

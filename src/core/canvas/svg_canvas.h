@@ -14,13 +14,15 @@ namespace zygora {
 // pixel edges; one-pixel pens end flat, wider pens end and join round. Dotted and dashed lines
 // keep their pattern in units of the pen width, dashes running on from one line to the next
 // until the pen is moved. Lines that follow on from each other with the same pen become one
-// polyline. Text is SVG text in the picture's 8-point sans-serif face, on the brush colour.
+// polyline. Text is SVG text in a sans-serif face, 8 points high as on the bitmap or of a size
+// given in pixels, on the brush colour.
 class SvgCanvas : public Canvas {
 public:
     static constexpr int maxPenWidth = 100;
 
-    // A white picture of this size in pixels.
-    SvgCanvas(int width, int height);
+    // A white picture of this size in pixels, its texts `textSize` pixels high or, with 0, the
+    // bitmap's 8 points.
+    SvgCanvas(int width, int height, int textSize = 0);
 
     // The whole document drawn so far.
     std::string svg() const;
@@ -53,6 +55,7 @@ private:
 
     int width_;
     int height_;
+    int textSize_;
     std::string body_;
     Color penColor_ = colorBlack;
     int penWidth_ = 1;

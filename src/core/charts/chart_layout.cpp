@@ -1,6 +1,9 @@
 #include "core/charts/chart_layout.h"
 
+#include "core/charts/page_chart_layout.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace zygora {
 
@@ -16,8 +19,12 @@ bool isChartableGenerationCount(int generationCount) {
 std::optional<ChartLayout> chartLayout(const ChartScene &scene) {
     if (!isChartableGenerationCount(scene.generationCount))
         return std::nullopt;
-    const ChartGeometry geometry = GetChartGeometry(scene.windowWidth, scene.windowHeight);
-    return ChartLayout{geometry, static_cast<double>(geometry.lengthX) / scene.generationCount,
+    const FrameMetrics frame =
+        scene.textSize > 0
+            ? pageFrameMetrics(scene.pictureWidth, scene.pictureHeight, scene.textSize)
+            : windowFrameMetrics(GetChartGeometry(scene.windowWidth, scene.windowHeight));
+    const ChartGeometry &geometry = frame.geometry;
+    return ChartLayout{frame, static_cast<double>(geometry.lengthX) / scene.generationCount,
                        static_cast<double>(geometry.lengthY)};
 }
 
@@ -27,14 +34,30 @@ std::optional<ChartLayout> beginChart(Canvas &canvas, const ChartScene &scene,
     if (!layout)
         return std::nullopt;
     ClearPicture(canvas, scene.style, scene.pictureWidth, scene.pictureHeight);
-    DrawChartFrame(canvas, scene.style, layout->geometry, scene.generationCount, layout->scaleX,
-                   title, scene.gridLines);
+    DrawChartFrame(canvas, scene.style, layout->frame, scene.generationCount, layout->scaleX, title,
+                   scene.gridLines);
+    if (isPartlyShown(scene))
+        drawShownGenerationMarker(canvas, *layout, lastShownGeneration(scene));
     return layout;
 }
 
-void beginCurve(Canvas &canvas, int slot, const CurveLook &look) {
-    drawLegendEntry(canvas, slot, look.color, look.label);
-    canvas.setPenWidth(look.width);
+int curveX(const ChartLayout &layout, int generation) {
+    return layout.frame.geometry.originX + static_cast<int>(std::lrint(generation * layout.scaleX));
+}
+
+void drawShownGenerationMarker(Canvas &canvas, const ChartLayout &layout, int generation) {
+    const ChartGeometry &g = layout.frame.geometry;
+    const int x = curveX(layout, generation);
+    canvas.setPenWidth(1);
+    canvas.setPenStyle(PenStyle::Dotted);
+    canvas.moveTo(x, g.originY);
+    canvas.lineTo(x, g.originY - g.lengthY);
+    canvas.setPenStyle(PenStyle::Solid);
+}
+
+void beginCurve(Canvas &canvas, const FrameMetrics &frame, int slot, const CurveLook &look) {
+    drawLegendEntry(canvas, frame.legend, slot, look.color, look.label);
+    canvas.setPenWidth(curvePenWidth(frame, look.width));
 }
 
 } // namespace zygora

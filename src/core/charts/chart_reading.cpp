@@ -53,15 +53,16 @@ std::optional<int> generationAtPoint(const ChartScene &scene, ChartKind kind, in
     const auto layout = chartLayout(scene);
     if (!layout || layout->scaleX <= 0)
         return std::nullopt;
-    const ChartGeometry &g = layout->geometry;
+    const ChartGeometry &g = layout->frame.geometry;
     if (y > g.originY + rowTolerance || y < g.originY - g.lengthY - rowTolerance)
         return std::nullopt;
     const double generations = (x - g.originX) / layout->scaleX;
     const int first = kind == ChartKind::Allele ? 0 : 1;
-    if (!(generations >= first - 0.5 && generations <= scene.generationCount + 0.5))
+    const int last = lastShownGeneration(scene);
+    if (last < first || !(generations >= first - 0.5 && generations <= last + 0.5))
         return std::nullopt;
     const auto nearest = static_cast<int>(std::nearbyint(generations));
-    return std::clamp(nearest, first, scene.generationCount);
+    return std::clamp(nearest, first, last);
 }
 
 std::string chartReadingText(const ChartScene &scene, ChartKind kind, int generation,

@@ -10,7 +10,7 @@ namespace zygora {
 
 // The generation whose curve points stand nearest to the picture point (x, y), if the point
 // lies over the chart's curves: between its first generation (0 on the allele chart, 1 on the
-// genotype chart) and its last, at most half a generation beyond either, and between the x
+// genotype chart) and the last it shows, at most half a generation beyond either, and between the x
 // axis and the frequency-1 level, at most a few pixels beyond either.
 std::optional<int> generationAtPoint(const ChartScene &scene, ChartKind kind, int x, int y);
 

@@ -18,14 +18,33 @@ struct ChartScene {
     bool gridLines;                  // the grid-line switch
     int windowWidth, windowHeight;   // outer size of the main window, for the chart geometry
     int pictureWidth, pictureHeight; // size of the picture, for clearing it
+    // 0: the frame of the main window's picture. Otherwise the frame laid out for the picture's
+    // size with texts this many pixels high (pageFrameMetrics).
+    int textSize = 0;
+    // The curves end at this generation, marked on the x axis; the whole run where it is
+    // negative or not below the generation count.
+    int shownGenerations = -1;
 };
+
+// The last generation the curves reach.
+inline int lastShownGeneration(const ChartScene &scene) {
+    if (scene.shownGenerations < 0 || scene.shownGenerations >= scene.generationCount)
+        return scene.generationCount;
+    return scene.shownGenerations;
+}
+
+// Whether the curves end before the run does.
+inline bool isPartlyShown(const ChartScene &scene) {
+    return lastShownGeneration(scene) < scene.generationCount;
+}
 
 // Whether a run of this many generations can be charted: it needs a tick step and must lie
 // within the history. The charts draw nothing at all for other counts.
 bool isChartableGenerationCount(int generationCount);
 
 // The picture cleared, the frame, and the relative frequencies of both alleles from
-// generation 0 on, each curve after its legend entry. Leaves the pen at widthB.
+// generation 0 on to the last shown generation, each curve after its legend entry. Leaves the pen
+// at widthB.
 void drawAlleleChart(Canvas &canvas, const ChartScene &scene);
 
 // Draws, over an allele chart of `scene`, the run `driftFree` that the same start values give
@@ -34,7 +53,8 @@ void drawAlleleChart(Canvas &canvas, const ChartScene &scene);
 void drawDriftFreeRun(Canvas &canvas, const ChartScene &scene, const GenerationHistory &driftFree);
 
 // The picture cleared, the frame, and the Hardy-Weinberg frequencies of the three genotypes
-// from generation 1 on, each curve after its legend entry. Leaves the pen at widthBB.
+// from generation 1 on to the last shown generation, each curve after its legend entry. Leaves the
+// pen at widthBB.
 void drawGenotypeChart(Canvas &canvas, const ChartScene &scene);
 
 // Draws, over a genotype chart of `scene`, the genotype frequencies of the run `driftFree` that

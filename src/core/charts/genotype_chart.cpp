@@ -34,8 +34,8 @@ struct GenotypeCurve {
 
 void drawCurve(Canvas &canvas, const ChartLayout &layout, const ChartScene &scene,
                const GenotypeCurve &curve) {
-    const ChartGeometry &g = layout.geometry;
-    for (int generation = 1; generation <= scene.generationCount; ++generation) {
+    const ChartGeometry &g = layout.frame.geometry;
+    for (int generation = 1; generation <= lastShownGeneration(scene); ++generation) {
         const int x = g.originX + static_cast<int>(generation * layout.scaleX);
         const int y = g.originY - curve.height(layout.scaleY, frequencyAt(scene, generation));
         if (generation == 1)
@@ -58,13 +58,13 @@ std::array<GenotypeCurve, 3> genotypeCurves(const ChartScene &scene) {
 } // namespace
 
 void drawGenotypeChart(Canvas &canvas, const ChartScene &scene) {
-    const auto layout = beginChart(canvas, scene, "Relative Genotypfrequenzen");
+    const auto layout = beginChart(canvas, scene, genotypeChartTitle);
     if (!layout)
         return;
     const auto curves = genotypeCurves(scene);
     for (int slot = 0; slot < 3; ++slot) {
         const GenotypeCurve &curve = curves[static_cast<std::size_t>(slot)];
-        beginCurve(canvas, slot, curve.look);
+        beginCurve(canvas, layout->frame, slot, curve.look);
         drawCurve(canvas, *layout, scene, curve);
     }
 }
@@ -76,7 +76,7 @@ void drawDriftFreeGenotypes(Canvas &canvas, const ChartScene &scene,
         return;
     const ChartStyle &style = scene.style;
     const ChartScene run = withHistory(scene, driftFree);
-    drawDashedLegendEntry(canvas, 3, {style.colorAA, style.colorAB, style.colorBB},
+    drawDashedLegendEntry(canvas, layout->frame, 3, {style.colorAA, style.colorAB, style.colorBB},
                           driftFreeLegend);
     canvas.setPenStyle(PenStyle::Dashed);
     for (const GenotypeCurve &curve : genotypeCurves(scene)) {
@@ -84,7 +84,7 @@ void drawDriftFreeGenotypes(Canvas &canvas, const ChartScene &scene,
         drawCurve(canvas, *layout, run, curve);
     }
     canvas.setPenStyle(PenStyle::Solid);
-    canvas.setPenWidth(style.widthBB);
+    canvas.setPenWidth(curvePenWidth(layout->frame, style.widthBB));
 }
 
 } // namespace zygora
