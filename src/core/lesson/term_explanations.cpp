@@ -26,11 +26,12 @@ constexpr std::array explanations{
     TermExplanation{
         "fitness", "Fitness",
         "Die relative reproduktive Fitness sagt, wie viele Nachkommen ein Genotyp im Vergleich "
-        "hat. 100 % heißt: so viele wie möglich, 50 % heißt: nur halb so viele."},
+        "zu den anderen hat. Ein Genotyp mit 50 % hat nur halb so viele Nachkommen wie einer mit "
+        "100 %."},
     TermExplanation{
         "selectionStart", "Selektion ab Generation",
         "Selektion heißt: Individuen mit einem günstigen Genotyp haben mehr Nachkommen. Ab "
-        "dieser Generation wirken die Fitnesswerte, vorher haben alle Genotypen gleich viele "
+        "dieser Generation zählen die Fitnesswerte, vorher haben alle Genotypen gleich viele "
         "Nachkommen."},
     TermExplanation{
         "drift", "Gendrift",
