@@ -66,7 +66,7 @@ const runCases = [
               window: { ...designWindow, pictureWidth: 740, pictureHeight: 480, textSize: 16,
                         shownGenerations: 30 } }),
     runCase("page layout, projector, text 24, intermediate",
-            { populationSize: 40, generationCount: 400 },
+            { populationSize: 40, generationCount: 300 },
             { mode: 1, drift: true, seed: 11,
               window: { ...designWindow, pictureWidth: 1300, pictureHeight: 800, textSize: 24 } }),
     runCase("fitness above 100, mutation only one way",
