@@ -11,6 +11,10 @@ namespace zygora {
 
 namespace {
 
+constexpr std::string_view whitePicture =
+    "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+constexpr std::string_view documentEnd = "</svg>\n";
+
 constexpr double dashOn = 4;
 constexpr double dashOff = 3;
 
@@ -64,20 +68,49 @@ double lineLength(int dx, int dy) {
 
 } // namespace
 
-SvgCanvas::SvgCanvas(int width, int height) : width_(width), height_(height) {}
+SvgCanvas::SvgCanvas(int width, int height, LineForm lineForm)
+    : width_(width), height_(height), lineForm_(lineForm) {}
+
+std::string SvgCanvas::documentStart() const {
+    std::string start = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    start += attribute("width", width_) + attribute("height", height_);
+    start += attribute("viewBox", "0 0 " + std::to_string(width_) + ' ' + std::to_string(height_));
+    start += attribute("font-family", "sans-serif") + attribute("font-size", "8pt");
+    start += attribute("xml:space", "preserve") + ">\n";
+    return start;
+}
 
 std::string SvgCanvas::svg() const {
-    std::string document = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
-    document += attribute("width", width_) + attribute("height", height_);
-    document +=
-        attribute("viewBox", "0 0 " + std::to_string(width_) + ' ' + std::to_string(height_));
-    document += attribute("font-family", "sans-serif") + attribute("font-size", "8pt");
-    document += attribute("xml:space", "preserve") + ">\n";
-    document += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    std::string document = documentStart();
+    document += whitePicture;
     document += body_;
     document += pendingPolylineElement();
-    document += "</svg>\n";
+    document += documentEnd;
     return document;
+}
+
+std::vector<std::string> SvgCanvas::svgLayers(std::size_t largestLayer) const {
+    const std::string elements = body_ + pendingPolylineElement();
+    std::vector<std::string> layers;
+    std::size_t from = 0;
+    do {
+        // Every element ends its line.
+        std::size_t end = from;
+        while (end < elements.size()) {
+            const std::size_t next = std::min(elements.find('\n', end), elements.size() - 1) + 1;
+            if (end > from && next - from > largestLayer)
+                break;
+            end = next;
+        }
+        std::string layer = documentStart();
+        if (layers.empty())
+            layer += whitePicture;
+        layer.append(elements, from, end - from);
+        layer += documentEnd;
+        layers.push_back(std::move(layer));
+        from = end;
+    } while (from < elements.size());
+    return layers;
 }
 
 void SvgCanvas::setPenColor(Color color) {
@@ -155,9 +188,30 @@ void SvgCanvas::lineTo(int x, int y) {
     pendingPolyline_.push_back(end);
 }
 
+// The path through `points` as a move to the first and relative lines from each to the next,
+// horizontal and vertical ones by their one coordinate.
+std::string SvgCanvas::relativePathData(const std::vector<Point> &points) {
+    std::string data =
+        'M' + std::to_string(points.front().x) + ' ' + std::to_string(points.front().y);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const int dx = points[i].x - points[i - 1].x;
+        const int dy = points[i].y - points[i - 1].y;
+        if (dx == 0)
+            data += 'v' + std::to_string(dy);
+        else if (dy == 0)
+            data += 'h' + std::to_string(dx);
+        else
+            data += 'l' + std::to_string(dx) + ' ' + std::to_string(dy);
+    }
+    return data;
+}
+
 std::string SvgCanvas::pendingPolylineElement() const {
     if (pendingPolyline_.empty())
         return {};
+    if (lineForm_ == LineForm::CompactPath)
+        return "<path" + attribute("d", relativePathData(pendingPolyline_)) +
+               attribute("fill", "none") + strokeAttributes(pendingDashedBefore_) + "/>\n";
     std::string points;
     for (const Point &point : pendingPolyline_) {
         if (!points.empty())
