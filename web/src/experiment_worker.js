@@ -1,14 +1,14 @@
 // Experiment runs off the page's thread, in two workers at once made from the core module's
 // source, which the page holds inlined: one runs the populations, the other computes what theory
 // expects of them and hands it over. The page stays responsive meanwhile. Workers are made ready
-// before a run, with the core loaded, so that Start does not wait for them; ending them cancels
-// a run at once.
+// before a run, with the core loaded, so that Start does not wait for them, and serve run after
+// run, the core growing faster as the browser optimises it; ending them cancels a run at once.
 
 // Runs in each worker, after the core module's source.
 function experimentWorkerMain() {
     const loaded = ZygoraCore();
     let receiveExpectation = null;
-    const expectationCame = new Promise((resolve) => { receiveExpectation = resolve; });
+    let expectationCame = null;
     const jobs = {
         async expectation(core, { values, form }) {
             const numbers = core.experimentExpectationNumbers(values, form);
@@ -28,7 +28,12 @@ function experimentWorkerMain() {
             receiveExpectation(expectation);
         },
     };
-    self.onmessage = async ({ data }) => jobs[data.job](await loaded, data);
+    self.onmessage = async ({ data }) => {
+        // The expectation is handed over after the populations' job has come.
+        if (data.job === "populations")
+            expectationCame = new Promise((resolve) => { receiveExpectation = resolve; });
+        jobs[data.job](await loaded, data);
+    };
 }
 
 let experimentWorkerUrl = null;
@@ -56,10 +61,12 @@ export function createExperimentWorkers() {
         // Starts a run of `request` ({values, intermediate, style, form, decimalSign}) in the
         // prepared workers, preparing them first where needed; `onProgress(finished, total)`
         // hears of the populations as they finish, `onResult(report)` of the result, or of null
-        // when the run failed. Returns the function that cancels the run.
+        // when the run failed. The workers are ready again once the result has come. Returns the
+        // function that cancels the run.
         start(request, onProgress, onResult) {
             this.prepare();
-            const { populations, expectation } = ready;
+            const pair = ready;
+            const { populations, expectation } = pair;
             ready = null;
             let over = false;
             const end = () => {
@@ -69,7 +76,7 @@ export function createExperimentWorkers() {
             };
             populations.onmessage = ({ data }) => {
                 if (data.report) {
-                    end();
+                    ready = pair;
                     onResult(data.report);
                 } else {
                     onProgress(data.finished, data.total);
