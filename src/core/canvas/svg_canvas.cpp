@@ -4,6 +4,8 @@
 #include "core/text/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -60,6 +62,13 @@ std::string attribute(std::string_view name, std::string_view value) {
 
 std::string attribute(std::string_view name, int value) {
     return attribute(name, std::to_string(value));
+}
+
+// Curves have thousands of points: their numbers are written without temporary strings.
+void appendNumber(std::string &text, int number) {
+    std::array<char, 12> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    text.append(digits.data(), end);
 }
 
 double lineLength(int dx, int dy) {
@@ -216,7 +225,9 @@ std::string SvgCanvas::pendingPolylineElement() const {
     for (const Point &point : pendingPolyline_) {
         if (!points.empty())
             points += ' ';
-        points += std::to_string(point.x) + ',' + std::to_string(point.y);
+        appendNumber(points, point.x);
+        points += ',';
+        appendNumber(points, point.y);
     }
     return "<polyline" + attribute("points", points) + attribute("fill", "none") +
            strokeAttributes(pendingDashedBefore_) + "/>\n";
