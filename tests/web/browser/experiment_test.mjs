@@ -148,8 +148,8 @@ async function cancelStopsALongRun(page) {
     for (const name of [texts.startButton, texts.copyButton, texts.chartButton])
         assert.ok(await button(page, name).isDisabled(), `${name} waits for the run`);
     await page.waitForFunction(() => document.querySelector(".experiment-dialog progress").value > 0);
-    // The populations themselves take a tenth of a second; the expectation and the pictures of
-    // a thousand curves take about a second more, in which Abbrechen comes.
+    // The populations themselves take a tenth of a second; the expectation beside them and the
+    // pictures of a thousand curves take some tenths of a second more, in which Abbrechen comes.
     const [finished, total] = await progressOf(page);
     assert.equal(total, limits.maxPopulations);
     assert.ok(finished > 0, `progress ${finished} of ${total}`);
