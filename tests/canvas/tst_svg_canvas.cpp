@@ -4,13 +4,17 @@
 #include "core/simulation/drift_draws.h"
 #include "core/simulation/generation_step.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
 
 #include <QtTest>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace zygora;
@@ -110,6 +114,38 @@ QStringList svgPolylines(const std::string &svg) {
     return polylines;
 }
 
+// The compact form's paths as the polylines of the same points, every other element as it is.
+QString withPathsAsPolylines(const std::string &svg) {
+    QString document = QString::fromStdString(svg);
+    static const QRegularExpression path(QStringLiteral("<path d=\"([^\"]*)\""));
+    static const QRegularExpression step(QStringLiteral("([Mhvl])(-?\\d+)(?: (-?\\d+))?"));
+    QString written;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : path.globalMatch(document)) {
+        QStringList points;
+        int x = 0;
+        int y = 0;
+        for (const QRegularExpressionMatch &move : step.globalMatch(match.captured(1))) {
+            const QChar command = move.captured(1).front();
+            const int first = move.captured(2).toInt();
+            const int second = move.captured(3).toInt();
+            if (command == 'M')
+                std::tie(x, y) = std::pair(first, second);
+            else if (command == 'h')
+                x += first;
+            else if (command == 'v')
+                y += first;
+            else
+                std::tie(x, y) = std::pair(x + first, y + second);
+            points << QStringLiteral("%1,%2").arg(x).arg(y);
+        }
+        written += document.mid(from, match.capturedStart() - from) +
+                   QStringLiteral("<polyline points=\"%1\"").arg(points.join(' '));
+        from = match.capturedEnd();
+    }
+    return written + document.mid(from);
+}
+
 } // namespace
 
 class SvgCanvasTest : public QObject {
@@ -117,7 +153,8 @@ class SvgCanvasTest : public QObject {
 
 private slots:
     // The allele chart of a run with drift, with the default style and with thin and wide
-    // curves: every line the chart draws is in a polyline, at the recorded coordinates.
+    // curves: every line the chart draws is in a polyline, at the recorded coordinates; the
+    // compact form has the same document with a path of the same points for each polyline.
     void alleleChartPolylinesHoldTheRecordedPoints_data() {
         QTest::addColumn<int>("widthA");
         QTest::addColumn<int>("widthB");
@@ -160,6 +197,11 @@ private slots:
         QVERIFY(expected.size() > 2);
         QCOMPARE(svgPolylines(document), expected);
         QCOMPARE(elementsNamed(document, "text").size(), recording.texts().size());
+
+        SvgCanvas compact(713, 440, 0, SvgCanvas::LineForm::CompactPath);
+        drawAlleleChart(compact, scene);
+        QVERIFY(elementsNamed(compact.svg(), "polyline").empty());
+        QCOMPARE(withPathsAsPolylines(compact.svg()), QString::fromStdString(document));
     }
 
     void textsAreEscapedAndReadBack_data() {
@@ -256,6 +298,47 @@ private slots:
         QCOMPARE(rect.value("fill").toString(), "#ff00ff");
         QCOMPARE(rect.value("stroke").toString(), "#000000");
         QCOMPARE(rect.value("transform").toString(), "translate(0.5 0.5)");
+    }
+
+    // Layers of at most so many bytes of elements, or of one element where that alone is larger:
+    // one over the other they hold the whole document's elements in its order, the white picture
+    // in the first only.
+    void layersHoldTheDocumentInOrder_data() {
+        QTest::addColumn<int>("largestLayer");
+        QTest::addColumn<int>("layerCount");
+        QTest::newRow("one element each") << 1 << 14;
+        QTest::newRow("two elements each") << 400 << 7;
+        QTest::newRow("all in one") << 1'000'000 << 1;
+    }
+    void layersHoldTheDocumentInOrder() {
+        QFETCH(int, largestLayer);
+        QFETCH(int, layerCount);
+        SvgCanvas canvas(200, 100);
+        for (int i = 0; i < 12; ++i) {
+            canvas.setPenColor(i % 2 == 0 ? colorBlack : colorFuchsia);
+            canvas.moveTo(10, i * 8);
+            canvas.lineTo(190, i * 8 + 3);
+        }
+        canvas.textOut(5, 5, "Ende");
+        const std::string whole = canvas.svg();
+        const auto layers = canvas.svgLayers(static_cast<std::size_t>(largestLayer));
+        QCOMPARE(static_cast<int>(layers.size()), layerCount);
+        const std::string start = whole.substr(0, whole.find('\n') + 1);
+        const std::string white = "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+        const std::string end = "</svg>\n";
+        std::string elements;
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            const std::string &layer = layers[i];
+            const std::string opening = i == 0 ? start + white : start;
+            QVERIFY(layer.starts_with(opening) && layer.ends_with(end));
+            const std::string body =
+                layer.substr(opening.size(), layer.size() - opening.size() - end.size());
+            const auto lines = std::count(body.begin(), body.end(), '\n');
+            QVERIFY(lines >= 1);
+            QVERIFY(static_cast<int>(body.size()) <= largestLayer || lines == 1);
+            elements += body;
+        }
+        QCOMPARE(start + white + elements + end, whole);
     }
 };
 

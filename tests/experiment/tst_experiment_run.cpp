@@ -357,6 +357,10 @@ private slots:
             QVERIFY(single.populations == shared.populations);
             QVERIFY(single.fixationTimes == shared.fixationTimes);
         }
+        // The curves alone, for an expectation computed elsewhere.
+        const auto curves = simulateExperiment(settings);
+        QVERIFY(curves && curves->frequencies == single.frequencies);
+        QVERIFY(curves->settings.seed == settings.seed);
         settings.seed = *settings.seed + 1;
         QVERIFY(run(settings, 2).frequencies != single.frequencies);
     }

@@ -380,6 +380,19 @@ function webLesson(core, c) {
     return result;
 }
 
+// The same run as the page's two workers make it: the populations, the expectation apart, then
+// the report of both.
+function webExperimentInTwoParts(core, c) {
+    const mode = c.mode === 1 ? core.InheritanceMode.Intermediate
+                              : core.InheritanceMode.DominantRecessive;
+    const curves = core.runExperimentPopulations(c.values, c.form, () => {});
+    const expectation = core.experimentExpectationNumbers(c.values, c.form);
+    const report = core.experimentPopulationsReport(curves, expectation, mode, standardStyle,
+                                                    c.decimalSign);
+    curves.delete();
+    return { ...report, csv: Array.from(report.csv) };
+}
+
 require(path.resolve(modulePath))().then((core) => {
     let failures = 0;
     const check = (name, web, native) => {
@@ -425,8 +438,11 @@ require(path.resolve(modulePath))().then((core) => {
     for (const c of experimentCases) {
         const native = nativeExperiment(c);
         const web = webExperiment(core, c);
-        for (const key of Object.keys(native))
+        const inTwoParts = webExperimentInTwoParts(core, c);
+        for (const key of Object.keys(native)) {
             check(`Versuchsreihe, ${c.name}: ${key}`, web[key], native[key]);
+            check(`Versuchsreihe in two parts, ${c.name}: ${key}`, inTwoParts[key], native[key]);
+        }
     }
     for (const c of lessonCases) {
         const native = nativeLesson(c);

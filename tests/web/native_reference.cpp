@@ -423,7 +423,9 @@ int printExperiment(Arguments arguments) {
               << ",\"theoryNote\":" << jsonString(report.theoryNote)
               << ",\"chartDescription\":" << jsonString(report.chartDescription)
               << ",\"histogramDescription\":" << jsonString(report.histogramDescription)
-              << ",\"chartSvg\":" << jsonString(report.chartSvg)
+              << ",\"chartSvg\":" << jsonString(report.chartSvg) << ",\"chartLayers\":"
+              << jsonArray(report.chartLayers,
+                           [](const std::string &layer) { return jsonString(layer); })
               << ",\"histogramSvg\":" << jsonString(report.histogramSvg)
               << ",\"chartCaption\":" << jsonString(report.chartCaption) << ",\"csv\":"
               << jsonBytes(std::vector<std::uint8_t>(report.csv.begin(), report.csv.end()))

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 using emscripten::val;
 using namespace zygora;
@@ -42,6 +43,8 @@ val experimentTexts() {
              {"closeButton", closeButtonCaption},
              {"cancelButton", cancelButtonCaption},
              {"modelGroup", words::modelGroup},
+             {"modelInfoMark", words::modelInfoMark},
+             {"modelInfoButton", words::modelInfoButton},
              {"mainWindowModel", words::mainWindowModel},
              {"mainWindowModelText", words::mainWindowModelText},
              {"wrightFisherModel", words::wrightFisherModel},
@@ -129,15 +132,13 @@ bool isRunnableForm(const StartValues &values, const val &form) {
            isRunnable(settings);
 }
 
-// Runs the experiment in the calling thread, calling `progress(finished, total)` as populations
-// finish, and returns what the window shows of the result, the chart's caption on paper, and its
-// numbers as CSV file and clipboard text for a spreadsheet that writes numbers with `decimalSign`.
-val runExperimentReport(const StartValues &values, InheritanceMode mode, const ChartStyle &style,
-                        const val &form, const std::string &decimalSign, const val &progress) {
+ExperimentControl progressControl(const val &progress) {
     ExperimentControl control;
     control.progress = [&progress](int finished, int total) { progress(finished, total); };
-    const ExperimentReport shown =
-        experimentReport(settingsOf(values, form), mode, style, decimalSign, control);
+    return control;
+}
+
+val reportValue(const ExperimentReport &shown) {
     val report = val::object();
     report.set("heading", shown.heading);
     val figures = val::array();
@@ -153,12 +154,50 @@ val runExperimentReport(const StartValues &values, InheritanceMode mode, const C
     report.set("chartDescription", shown.chartDescription);
     report.set("histogramDescription", shown.histogramDescription);
     report.set("chartSvg", shown.chartSvg);
+    val layers = val::array();
+    for (const std::string &layer : shown.chartLayers)
+        layers.call<void>("push", layer);
+    report.set("chartLayers", layers);
     report.set("histogramSvg", shown.histogramSvg);
     report.set("chartCaption", shown.chartCaption);
     report.set("csv", val::global("Uint8Array")
                           .new_(emscripten::typed_memory_view(shown.csv.size(), shown.csv.data())));
     report.set("clipboardText", shown.clipboardText);
     return report;
+}
+
+// Runs the experiment in the calling thread, calling `progress(finished, total)` as populations
+// finish, and returns what the window shows of the result, the chart's caption on paper, and its
+// numbers as CSV file and clipboard text for a spreadsheet that writes numbers with `decimalSign`.
+val runExperimentReport(const StartValues &values, InheritanceMode mode, const ChartStyle &style,
+                        const val &form, const std::string &decimalSign, const val &progress) {
+    return reportValue(experimentReport(settingsOf(values, form), mode, style, decimalSign,
+                                        progressControl(progress)));
+}
+
+// The same run in two parts at once, for two workers: the populations in one, calling
+// `progress`, ...
+ExperimentCurves runExperimentPopulations(const StartValues &values, const val &form,
+                                          const val &progress) {
+    return simulateExperiment(settingsOf(values, form), progressControl(progress)).value();
+}
+
+// ... and the expectation in the other, as numbers (a Float64Array) to hand to the first, ...
+val experimentExpectationNumbers(const StartValues &values, const val &form) {
+    const std::vector<double> numbers =
+        expectationNumbers(experimentExpectation(settingsOf(values, form)));
+    return val::global("Float64Array")
+        .new_(emscripten::typed_memory_view(numbers.size(), numbers.data()));
+}
+
+// ... which then reports the result as runExperimentReport does, taking over the curves.
+val experimentPopulationsReport(ExperimentCurves &curves, const val &expectation,
+                                InheritanceMode mode, const ChartStyle &style,
+                                const std::string &decimalSign) {
+    const auto numbers = emscripten::convertJSArrayToNumberVector<double>(expectation);
+    ExperimentResult result = summarizeExperiment(curves.settings, std::move(curves.frequencies),
+                                                  expectationOfNumbers(numbers));
+    return reportValue(experimentReport(result, mode, style, decimalSign));
 }
 
 } // namespace
@@ -177,4 +216,8 @@ EMSCRIPTEN_BINDINGS(experiment) {
     function("emptyExperimentChartSvg", &emptyExperimentChartSvg);
     function("emptyExperimentHistogramSvg", &emptyExperimentHistogramSvg);
     function("runExperimentReport", &runExperimentReport);
+    class_<ExperimentCurves>("ExperimentCurves");
+    function("runExperimentPopulations", &runExperimentPopulations);
+    function("experimentExpectationNumbers", &experimentExpectationNumbers);
+    function("experimentPopulationsReport", &experimentPopulationsReport);
 }

@@ -6,8 +6,11 @@
 #include "core/simulation/run_state.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zygora {
 
@@ -18,7 +21,10 @@ struct ExperimentReport {
     std::string theoryNote;
     std::string chartDescription;
     std::string histogramDescription;
-    std::string chartSvg;     // of openingChartSize
+    std::string chartSvg; // of openingChartSize
+    // The same chart for the window: in the SVG canvas's compact form, in layers that a browser
+    // lays out one at a time.
+    std::vector<std::string> chartLayers;
     std::string histogramSvg; // of openingHistogramSize
     // The chart's caption on paper: the heading, then the start values the populations ran with.
     std::string chartCaption;
@@ -32,6 +38,14 @@ struct ExperimentReport {
 ExperimentReport experimentReport(const ExperimentSettings &settings, InheritanceMode mode,
                                   const ChartStyle &style, std::string_view decimalSign,
                                   const ExperimentControl &control = {});
+
+// The same for a result computed beforehand.
+ExperimentReport experimentReport(const ExperimentResult &result, InheritanceMode mode,
+                                  const ChartStyle &style, std::string_view decimalSign);
+
+// The expectation as numbers that pass unchanged from one worker to another, and back.
+std::vector<double> expectationNumbers(const std::optional<ExperimentExpectation> &expectation);
+std::optional<ExperimentExpectation> expectationOfNumbers(std::span<const double> numbers);
 
 // The chart with its prompt and the empty histogram, before the first result.
 std::string emptyExperimentChartSvg(const ChartStyle &style);

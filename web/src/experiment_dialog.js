@@ -1,14 +1,15 @@
 // The dialog "Versuchsreihe": many populations from the main window's start values at once,
 // beside what theory expects. Its words, ranges, pictures, figures, numbers for the clipboard and
-// CSV file all come from the core; the run goes on in a worker with a progress bar and can be
-// cancelled. The chart leaves the dialog as PNG, SVG or on paper with its caption.
+// CSV file all come from the core; the run goes on in workers with a progress bar and can be
+// cancelled. The result stands at the top, the settings below it, the models' explanations behind
+// a button. The chart leaves the dialog as PNG, SVG or on paper with its caption.
 
 import { addButton, createDialog, runDialog } from "./dialog_frame.js";
 import { browserDecimalSign, offerDownload } from "./files.js";
 import { showMessageBox } from "./message_box.js";
 import { createPopupMenu } from "./popup_menu.js";
 import { svgAsPng } from "./main_window_exports.js";
-import { startExperimentWorker } from "./experiment_worker.js";
+import { createExperimentWorkers } from "./experiment_worker.js";
 
 let experimentFieldCount = 0;
 
@@ -65,6 +66,9 @@ export function createExperimentDialog(core) {
     const { dialog, body } = createDialog(texts.title);
     dialog.classList.add("experiment-dialog");
 
+    const results = document.createElement("div");
+    results.className = "experiment-results";
+    body.append(results);
     textLine(body, "p", texts.summaryCaption, "experiment-summary-caption");
     const summary = textLine(body, "p", "");
     const settings = document.createElement("div");
@@ -89,6 +93,12 @@ export function createExperimentDialog(core) {
     const cancelButton = plainButton(experiment, texts.cancelButton);
 
     const model = fieldGroup(settings, texts.modelGroup, "experiment-model");
+    const modelInfo = document.createElement("button");
+    Object.assign(modelInfo, { type: "button", className: "experiment-info",
+                               textContent: texts.modelInfoMark, title: texts.modelInfoButton });
+    modelInfo.setAttribute("aria-label", texts.modelInfoButton);
+    model.querySelector("legend").after(modelInfo);
+    const modelTexts = [];
     const modelChoice = (caption, explanation) => {
         const radio = experimentField("radio", { container: model });
         radio.name = "experiment-model";
@@ -99,6 +109,7 @@ export function createExperimentDialog(core) {
         const text = textLine(model, "p", explanation, "experiment-hint");
         text.id = `${radio.id}-text`;
         radio.setAttribute("aria-describedby", text.id);
+        modelTexts.push(text);
         return radio;
     };
     const mainWindowModel = modelChoice(texts.mainWindowModel, texts.mainWindowModelText);
@@ -121,10 +132,14 @@ export function createExperimentDialog(core) {
     const bottleneckTo = numberField(bottleneck, texts.bottleneckToWord, 1, 1, 1,
                                      texts.bottleneckToLabel);
     const bottleneckSize = numberField(bottleneck, texts.bottleneckSizeLabel, 1, 1, 1);
-
-    const results = document.createElement("div");
-    results.className = "experiment-results";
-    body.append(results);
+    modelInfo.setAttribute("aria-controls", modelTexts.map((text) => text.id).join(" "));
+    const showModelTexts = (shown) => {
+        modelInfo.setAttribute("aria-expanded", String(shown));
+        for (const text of modelTexts)
+            text.hidden = !shown;
+    };
+    modelInfo.addEventListener("click",
+        () => showModelTexts(modelInfo.getAttribute("aria-expanded") !== "true"));
     const chartColumn = document.createElement("div");
     const chart = document.createElement("figure");
     chart.className = "experiment-chart";
@@ -164,6 +179,7 @@ export function createExperimentDialog(core) {
     let limits = null;
     let cancelRun = null;
     let shown = null; // the report of the result shown
+    const workers = createExperimentWorkers();
 
     const fileName = (suffix) => core.exportFileName(texts.suggestedFile, suffix);
     const chartCommands = {
@@ -227,7 +243,8 @@ export function createExperimentDialog(core) {
         chartMenu.button.disabled = running;
         for (const entry of chartEntries.filter((item) => item.kind !== "separator"))
             chartMenu.setEnabled(entry.name, shown !== null);
-        (running ? cancelButton : startButton).focus();
+        // The result stays in view at the top.
+        (running ? cancelButton : startButton).focus({ preventScroll: true });
     }
 
     function form() {
@@ -256,14 +273,40 @@ export function createExperimentDialog(core) {
         setRunning(false);
     }
 
+    // The workers for the next run get ready while the dialog is open.
+    function cancelAndPrepare() {
+        cancel();
+        workers.prepare();
+    }
+
+    let showing = 0; // results begun to be shown: a newer one or a new start stops an older
+
+    // The chart's layers one task after another, so that none takes long, then the rest of the
+    // result.
     function showReport(report) {
         cancelRun = null;
         if (report === null) {
             Object.assign(progress, progressBefore);
             setRunning(false);
+            workers.prepare();
             return;
         }
-        chart.innerHTML = report.chartSvg;
+        const shownNow = ++showing;
+        const layers = [...report.chartLayers];
+        chart.replaceChildren();
+        const showNextLayer = () => {
+            if (shownNow !== showing)
+                return;
+            chart.insertAdjacentHTML("beforeend", layers.shift());
+            if (layers.length > 0)
+                setTimeout(showNextLayer);
+            else
+                showFiguresOf(report);
+        };
+        showNextLayer();
+    }
+
+    function showFiguresOf(report) {
         histogram.innerHTML = report.histogramSvg;
         describe(chart, report.chartDescription);
         describe(histogram, report.histogramDescription);
@@ -273,6 +316,8 @@ export function createExperimentDialog(core) {
         chartCaption.textContent = report.chartCaption;
         shown = report;
         setRunning(false);
+        dialog.scrollTop = 0;
+        workers.prepare();
     }
 
     async function start() {
@@ -288,7 +333,7 @@ export function createExperimentDialog(core) {
         progressBefore = { max: progress.max, value: progress.value };
         progress.max = settingsNow.populationCount;
         progress.value = 0;
-        cancelRun = startExperimentWorker(
+        cancelRun = workers.start(
             { values, intermediate, style, form: settingsNow, decimalSign: browserDecimalSign() },
             (finished, total) => Object.assign(progress, { max: total, value: finished }),
             showReport);
@@ -296,15 +341,19 @@ export function createExperimentDialog(core) {
     }
 
     startButton.addEventListener("click", start);
-    cancelButton.addEventListener("click", () => cancel());
+    cancelButton.addEventListener("click", cancelAndPrepare);
     copyButton.addEventListener("click", () => navigator.clipboard.writeText(shown.clipboardText));
     csvButton.addEventListener("click", () => offerDownload(shown.csv, fileName("csv")));
     mainWindowModel.addEventListener("change", showModelLimits);
     wrightFisherModel.addEventListener("change", showModelLimits);
     bottleneckOn.addEventListener("change", showModelLimits);
     bottleneckFrom.addEventListener("change", () => { bottleneckTo.min = bottleneckFrom.value; });
-    // Closing the dialog, by its button or Esc, cancels a run still going.
-    dialog.addEventListener("close", cancel);
+    // Closing the dialog, by its button or Esc, cancels a run still going and ends the workers.
+    dialog.addEventListener("close", () => {
+        ++showing;
+        cancel();
+        workers.release();
+    });
 
     return {
         // Opens the dialog for the main window's start values, mode and chart style; the
@@ -332,6 +381,7 @@ export function createExperimentDialog(core) {
             progress.max = 1;
             progress.value = 0;
             shown = null;
+            ++showing;
             chart.innerHTML = core.emptyExperimentChartSvg(style);
             histogram.innerHTML = core.emptyExperimentHistogramSvg(style);
             describe(chart, null);
@@ -340,7 +390,9 @@ export function createExperimentDialog(core) {
             showFigures([]);
             theoryNote.textContent = "";
             chartCaption.textContent = "";
+            showModelTexts(false);
             setRunning(false);
+            workers.prepare();
             await runDialog(dialog);
         },
     };

@@ -1,44 +1,102 @@
-// An experiment run off the page's thread: a worker made from the core module's source, which the
-// page holds inlined, so that the page stays responsive while many populations run. The worker
-// reports each finished population and at last the result as the core describes it; ending it
-// cancels the run at once.
+// Experiment runs off the page's thread, in two workers at once made from the core module's
+// source, which the page holds inlined: one runs the populations, the other computes what theory
+// expects of them and hands it over. The page stays responsive meanwhile. Workers are made ready
+// before a run, with the core loaded, so that Start does not wait for them, and serve run after
+// run, the core growing faster as the browser optimises it; ending them cancels a run at once.
 
-// Runs in the worker, after the core module's source.
+// Runs in each worker, after the core module's source.
 function experimentWorkerMain() {
+    const loaded = ZygoraCore();
+    let receiveExpectation = null;
+    let expectationCame = null;
+    const jobs = {
+        async expectation(core, { values, form }) {
+            const numbers = core.experimentExpectationNumbers(values, form);
+            self.postMessage({ expectation: numbers }, [numbers.buffer]);
+        },
+        async populations(core, { values, intermediate, style, form, decimalSign }) {
+            const mode = intermediate ? core.InheritanceMode.Intermediate
+                                      : core.InheritanceMode.DominantRecessive;
+            const curves = core.runExperimentPopulations(
+                values, form, (finished, total) => self.postMessage({ finished, total }));
+            const report = core.experimentPopulationsReport(curves, await expectationCame, mode,
+                                                            style, decimalSign);
+            curves.delete();
+            self.postMessage({ report }, [report.csv.buffer]);
+        },
+        async handOver(core, { expectation }) {
+            receiveExpectation(expectation);
+        },
+    };
     self.onmessage = async ({ data }) => {
-        const core = await ZygoraCore();
-        const mode = data.intermediate ? core.InheritanceMode.Intermediate
-                                       : core.InheritanceMode.DominantRecessive;
-        const report = core.runExperimentReport(
-            data.values, mode, data.style, data.form, data.decimalSign,
-            (finished, total) => self.postMessage({ finished, total }));
-        self.postMessage({ report }, [report.csv.buffer]);
+        // The expectation is handed over after the populations' job has come.
+        if (data.job === "populations")
+            expectationCame = new Promise((resolve) => { receiveExpectation = resolve; });
+        jobs[data.job](await loaded, data);
     };
 }
 
 let experimentWorkerUrl = null;
 
-// Starts a run of `request` ({values, intermediate, style, form, decimalSign}); `onProgress(finished,
-// total)` hears of the populations as they finish, `onResult(report)` of the result, or of null
-// when the run failed. Returns the function that cancels the run.
-export function startExperimentWorker(request, onProgress, onResult) {
+function coreWorker() {
     experimentWorkerUrl ??= URL.createObjectURL(new Blob(
         [document.getElementById("core-module").textContent, `\n(${experimentWorkerMain})();\n`],
         { type: "text/javascript" }));
-    const worker = new Worker(experimentWorkerUrl);
-    worker.onmessage = ({ data }) => {
-        if (data.report) {
-            worker.terminate();
-            onResult(data.report);
-        } else {
-            onProgress(data.finished, data.total);
-        }
+    return new Worker(experimentWorkerUrl);
+}
+
+// The workers of the next run. prepare() makes them ready where they are not; release() ends
+// them.
+export function createExperimentWorkers() {
+    let ready = null;
+    return {
+        prepare() {
+            ready ??= { populations: coreWorker(), expectation: coreWorker() };
+        },
+        release() {
+            ready?.populations.terminate();
+            ready?.expectation.terminate();
+            ready = null;
+        },
+        // Starts a run of `request` ({values, intermediate, style, form, decimalSign}) in the
+        // prepared workers, preparing them first where needed; `onProgress(finished, total)`
+        // hears of the populations as they finish, `onResult(report)` of the result, or of null
+        // when the run failed. The workers are ready again once the result has come. Returns the
+        // function that cancels the run.
+        start(request, onProgress, onResult) {
+            this.prepare();
+            const pair = ready;
+            const { populations, expectation } = pair;
+            ready = null;
+            let over = false;
+            const end = () => {
+                over = true;
+                populations.terminate();
+                expectation.terminate();
+            };
+            populations.onmessage = ({ data }) => {
+                if (data.report) {
+                    ready = pair;
+                    onResult(data.report);
+                } else {
+                    onProgress(data.finished, data.total);
+                }
+            };
+            expectation.onmessage = ({ data }) =>
+                populations.postMessage({ job: "handOver", expectation: data.expectation },
+                                        [data.expectation.buffer]);
+            for (const worker of [populations, expectation])
+                worker.onerror = (event) => {
+                    if (over)
+                        return;
+                    end();
+                    console.error(event.message);
+                    onResult(null);
+                };
+            expectation.postMessage({ job: "expectation", values: request.values,
+                                      form: request.form });
+            populations.postMessage({ job: "populations", ...request });
+            return end;
+        },
     };
-    worker.onerror = (event) => {
-        worker.terminate();
-        console.error(event.message);
-        onResult(null);
-    };
-    worker.postMessage(request);
-    return () => worker.terminate();
 }

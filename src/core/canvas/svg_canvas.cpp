@@ -4,12 +4,18 @@
 #include "core/text/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
 namespace zygora {
 
 namespace {
+
+constexpr std::string_view whitePicture =
+    "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+constexpr std::string_view documentEnd = "</svg>\n";
 
 constexpr double dashOn = 4;
 constexpr double dashOff = 3;
@@ -58,28 +64,63 @@ std::string attribute(std::string_view name, int value) {
     return attribute(name, std::to_string(value));
 }
 
+// Curves have thousands of points: their numbers are written without temporary strings.
+void appendNumber(std::string &text, int number) {
+    std::array<char, 12> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    text.append(digits.data(), end);
+}
+
 double lineLength(int dx, int dy) {
     return std::hypot(static_cast<double>(dx), static_cast<double>(dy));
 }
 
 } // namespace
 
-SvgCanvas::SvgCanvas(int width, int height, int textSize)
-    : width_(width), height_(height), textSize_(textSize) {}
+SvgCanvas::SvgCanvas(int width, int height, int textSize, LineForm lineForm)
+    : width_(width), height_(height), textSize_(textSize), lineForm_(lineForm) {}
+
+std::string SvgCanvas::documentStart() const {
+    std::string start = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    start += attribute("width", width_) + attribute("height", height_);
+    start += attribute("viewBox", "0 0 " + std::to_string(width_) + ' ' + std::to_string(height_));
+    const std::string fontSize = textSize_ > 0 ? std::to_string(textSize_) + "px" : "8pt";
+    start += attribute("font-family", "sans-serif") + attribute("font-size", fontSize);
+    start += attribute("xml:space", "preserve") + ">\n";
+    return start;
+}
 
 std::string SvgCanvas::svg() const {
-    std::string document = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
-    document += attribute("width", width_) + attribute("height", height_);
-    document +=
-        attribute("viewBox", "0 0 " + std::to_string(width_) + ' ' + std::to_string(height_));
-    const std::string fontSize = textSize_ > 0 ? std::to_string(textSize_) + "px" : "8pt";
-    document += attribute("font-family", "sans-serif") + attribute("font-size", fontSize);
-    document += attribute("xml:space", "preserve") + ">\n";
-    document += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    std::string document = documentStart();
+    document += whitePicture;
     document += body_;
     document += pendingPolylineElement();
-    document += "</svg>\n";
+    document += documentEnd;
     return document;
+}
+
+std::vector<std::string> SvgCanvas::svgLayers(std::size_t largestLayer) const {
+    const std::string elements = body_ + pendingPolylineElement();
+    std::vector<std::string> layers;
+    std::size_t from = 0;
+    do {
+        // Every element ends its line.
+        std::size_t end = from;
+        while (end < elements.size()) {
+            const std::size_t next = std::min(elements.find('\n', end), elements.size() - 1) + 1;
+            if (end > from && next - from > largestLayer)
+                break;
+            end = next;
+        }
+        std::string layer = documentStart();
+        if (layers.empty())
+            layer += whitePicture;
+        layer.append(elements, from, end - from);
+        layer += documentEnd;
+        layers.push_back(std::move(layer));
+        from = end;
+    } while (from < elements.size());
+    return layers;
 }
 
 void SvgCanvas::setPenColor(Color color) {
@@ -157,14 +198,37 @@ void SvgCanvas::lineTo(int x, int y) {
     pendingPolyline_.push_back(end);
 }
 
+// The path through `points` as a move to the first and relative lines from each to the next,
+// horizontal and vertical ones by their one coordinate.
+std::string SvgCanvas::relativePathData(const std::vector<Point> &points) {
+    std::string data =
+        'M' + std::to_string(points.front().x) + ' ' + std::to_string(points.front().y);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const int dx = points[i].x - points[i - 1].x;
+        const int dy = points[i].y - points[i - 1].y;
+        if (dx == 0)
+            data += 'v' + std::to_string(dy);
+        else if (dy == 0)
+            data += 'h' + std::to_string(dx);
+        else
+            data += 'l' + std::to_string(dx) + ' ' + std::to_string(dy);
+    }
+    return data;
+}
+
 std::string SvgCanvas::pendingPolylineElement() const {
     if (pendingPolyline_.empty())
         return {};
+    if (lineForm_ == LineForm::CompactPath)
+        return "<path" + attribute("d", relativePathData(pendingPolyline_)) +
+               attribute("fill", "none") + strokeAttributes(pendingDashedBefore_) + "/>\n";
     std::string points;
     for (const Point &point : pendingPolyline_) {
         if (!points.empty())
             points += ' ';
-        points += std::to_string(point.x) + ',' + std::to_string(point.y);
+        appendNumber(points, point.x);
+        points += ',';
+        appendNumber(points, point.y);
     }
     return "<polyline" + attribute("points", points) + attribute("fill", "none") +
            strokeAttributes(pendingDashedBefore_) + "/>\n";

@@ -77,8 +77,13 @@ int availableThreads() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
-                                              const ExperimentControl &control) {
+namespace {
+
+// The populations' curves; where `expectation` is given it is computed too, beside the
+// populations where a second thread is allowed, else after them.
+std::optional<ExperimentCurves> simulate(ExperimentSettings settings,
+                                         const ExperimentControl &control,
+                                         std::optional<ExperimentExpectation> *expectation) {
     if (!isRunnable(settings))
         throw std::invalid_argument("experiment settings out of range");
     if (!settings.seed)
@@ -93,7 +98,7 @@ std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
     if (settings.migration > 0.0) {
         if (!runIslands(settings, process, frequencies, control))
             return std::nullopt;
-        return summarizeExperiment(settings, std::move(frequencies));
+        return ExperimentCurves{std::move(settings), std::move(frequencies)};
     }
     std::atomic<int> next{0};
     std::atomic<int> finished{0};
@@ -117,8 +122,7 @@ std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
     int reported = 0;
     // The expectation can take as long as hundreds of populations; where a second thread is
     // allowed, one helper computes it beside them first and then helps with them.
-    const bool expectationBeside = control.threadCount > 1;
-    std::optional<ExperimentExpectation> expectation;
+    const bool expectationBeside = expectation && control.threadCount > 1;
     {
         const auto simulateRest = [&] {
             while (simulateNext()) {
@@ -128,7 +132,7 @@ std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
         HelperThreads helpers;
         if (expectationBeside)
             helpers.start([&] {
-                expectation = experimentExpectation(settings);
+                *expectation = experimentExpectation(settings);
                 simulateRest();
             });
         const int tasks = (total + populationsPerTask - 1) / populationsPerTask;
@@ -142,9 +146,26 @@ std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
         return std::nullopt;
     if (control.progress && reported < total)
         control.progress(total, total);
-    if (!expectationBeside)
-        expectation = experimentExpectation(settings);
-    return summarizeExperiment(settings, std::move(frequencies), std::move(expectation));
+    if (expectation && !expectationBeside)
+        *expectation = experimentExpectation(settings);
+    return ExperimentCurves{std::move(settings), std::move(frequencies)};
+}
+
+} // namespace
+
+std::optional<ExperimentCurves> simulateExperiment(ExperimentSettings settings,
+                                                   const ExperimentControl &control) {
+    return simulate(std::move(settings), control, nullptr);
+}
+
+std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
+                                              const ExperimentControl &control) {
+    std::optional<ExperimentExpectation> expectation;
+    std::optional<ExperimentCurves> curves = simulate(std::move(settings), control, &expectation);
+    if (!curves)
+        return std::nullopt;
+    return summarizeExperiment(curves->settings, std::move(curves->frequencies),
+                               std::move(expectation));
 }
 
 } // namespace zygora

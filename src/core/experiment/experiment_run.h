@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace zygora {
 
@@ -30,5 +31,15 @@ int availableThreads();
 // used. Empty when cancelled. Throws std::invalid_argument for settings that are not runnable.
 std::optional<ExperimentResult> runExperiment(ExperimentSettings settings,
                                               const ExperimentControl &control = {});
+
+// The curves of every population, without the expectation: for a caller that computes it at the
+// same time elsewhere and sums up with summarizeExperiment. The settings name the seed used.
+struct ExperimentCurves {
+    ExperimentSettings settings;
+    std::vector<double> frequencies; // laid out as in ExperimentResult
+};
+
+std::optional<ExperimentCurves> simulateExperiment(ExperimentSettings settings,
+                                                   const ExperimentControl &control = {});
 
 } // namespace zygora

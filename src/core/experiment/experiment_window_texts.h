@@ -25,6 +25,9 @@ inline constexpr std::string_view seedHint =
 inline constexpr std::string_view startButton = "Start";
 
 inline constexpr std::string_view modelGroup = "Modell";
+// The button that shows or hides the models' explanations.
+inline constexpr std::string_view modelInfoMark = "i";
+inline constexpr std::string_view modelInfoButton = "Erklärung des Modells";
 inline constexpr std::string_view mainWindowModel = "Modell des Hauptfensters";
 inline constexpr std::string_view mainWindowModelText =
     "Jede Population geht genau den Generationsschritt des Hauptfensters mit Gendrift, mit "

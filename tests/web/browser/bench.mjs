@@ -6,8 +6,9 @@
 // generations, Wright-Fisher, a fixed seed): in the page's worker from Start until its result is
 // laid out, against the same experiment with its report in the native core on one thread
 // (native_reference, as the desktop build optimises it) and in the WebAssembly core in Node;
-// with the longest gap between the page's frames while it runs and its longest task. The median
-// of five runs each.
+// with the longest gap between the page's frames while it runs and its longest task (Chromium's
+// 'longtask' entries, 50 ms and longer), and the task in which its chart is laid out. The median
+// of five runs each; the check that no task reached 50 ms over all five.
 // Usage: node bench.mjs build-web/zygora.html build-web/zygora_core.js path/to/native_reference [RUNS]
 import { execFileSync } from "node:child_process";
 import { stat } from "node:fs/promises";
@@ -124,19 +125,32 @@ async function timeExperiment(startCaption) {
         observer.disconnect();
         resolve();
     }).observe(heading, { childList: true, characterData: true, subtree: true }));
+    // The chart laid out within each task that changes it.
+    const chartLaidOut = [];
+    const chart = dialog.querySelector("[role=img]");
+    const chartObserver = new MutationObserver(() => {
+        chart.getBoundingClientRect();
+        chartLaidOut.push(performance.now());
+    });
+    chartObserver.observe(chart, { childList: true });
     const begin = performance.now();
     start.click();
     await result;
     const resultCame = performance.now();
     running = false;
+    chartObserver.disconnect();
     dialog.getBoundingClientRect(); // laid out
     const total = performance.now() - begin;
     await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 200)));
     taskObserver.disconnect();
     const longest = (entries) => Math.max(0, ...entries.map((task) => task.duration));
     const endedBefore = (task) => task.startTime + task.duration < resultCame - 1;
+    const layingOutChart = (task) => chartLaidOut.some(
+        (time) => task.startTime <= time && time <= task.startTime + task.duration);
     return { total, longestGap, longestTaskRunning: longest(tasks.filter(endedBefore)),
-             longestTask: longest(tasks) };
+             longestTask: longest(tasks), chartTask: longest(tasks.filter(layingOutChart)),
+             chartTasks: chartLaidOut.length,
+             chartTime: chartLaidOut.length ? chartLaidOut.at(-1) - chartLaidOut[0] : 0 };
 }
 
 function nativeExperimentTimes() {
@@ -200,9 +214,17 @@ console.log(`The largest Versuchsreihe: ${core.experimentStartValueSummary(large
 line("  in the page, Start to the result laid out", inPage.toFixed(0), "ms");
 line("  native core, one thread, with its report", native.toFixed(0), "ms");
 line("  WebAssembly core in Node, with its report", wasm.toFixed(0), "ms");
-line("  page against native", (inPage / native).toFixed(2), "x", "(at most 2.5 x)");
+line("  page against native", (inPage / native).toFixed(2), "x", "(at most 1.3 x)");
 line("  longest gap between frames while it runs", most("longestGap").toFixed(0), "ms");
 // The browser reports tasks of 50 ms and more only.
 const taskText = (duration) => (duration === 0 ? "< 50" : duration.toFixed(0));
 line("  longest task of the page while it runs", taskText(most("longestTaskRunning")), "ms");
 line("  longest task of the page, showing the result", taskText(most("longestTask")), "ms");
+line("  longest task laying out a layer of the chart", taskText(most("chartTask")), "ms");
+line("  the chart's layers, each laid out in a task", String(most("chartTasks")), "");
+line("  from the first layer laid out to the last", median(experiments.map((run) => run.chartTime))
+    .toFixed(0), "ms");
+const pass = (holds) => (holds ? "yes" : "NO");
+line("  no task of 50 ms or more", pass(most("longestTask") === 0), "", "(all five runs)");
+line("  each layer of the chart laid out in under 50 ms", pass(most("chartTask") === 0), "",
+     "(all five runs)");

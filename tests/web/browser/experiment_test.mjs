@@ -1,8 +1,11 @@
 // The Versuchsreihe in the page at both iPad sizes with touch, opened from the picture's menu
-// before a run and afresh after one: its fields as the core has them, nothing to copy, save or
-// print before a result; a long run that shows its progress and stops on Abbrechen, leaving no
+// before a run and afresh after one: its fields as the core has them, the models' explanations
+// folded behind a button that a tap or a key opens and closes, nothing to copy, save or print
+// before a result; a long run that shows its progress and stops on Abbrechen, leaving no
 // result and the progress as before; a seeded run whose texts, chart, CSV download and clipboard
-// text are the core's for the same settings and seed, computed here in Node, whose chart leaves
+// text are the core's for the same settings and seed, computed here in Node, shown at the top
+// with chart and figures in view without scrolling, the chart in the core's compact form in
+// layers that draw the pixels of the full SVG document, whose chart leaves
 // by "Grafik ..." as the core's SVG, as a PNG of twice its pixels and on one printed page with
 // its caption alone; settings the core cannot run bring its warning; axe-core finds no
 // violation in the open dialog, before and after a result and with the chart's menu open.
@@ -74,6 +77,7 @@ async function opensWithTheCoresFields(page) {
     assert.ok(await field(page, texts.bottleneckToLabel).isDisabled(),
               "the bottleneck's fields wait for its check box");
     assert.equal(await heading(page).textContent(), texts.noResultHeading);
+    await modelTextsFold(page);
     for (const name of [texts.copyButton, texts.csvButton])
         assert.ok(await button(page, name).isDisabled(), `no ${name} before a result`);
     await button(page, texts.chartButton).tap();
@@ -85,6 +89,57 @@ async function opensWithTheCoresFields(page) {
     assert.ok(await experimentDialog(page).isVisible(), "Esc in the menu leaves the dialog open");
 }
 
+// The models' explanations stay folded until the "i" opens them, by a tap or by a key.
+async function modelTextsFold(page) {
+    const info = button(page, texts.modelInfoButton);
+    const explanations = [texts.mainWindowModelText, texts.wrightFisherText]
+        .map((text) => experimentDialog(page).getByText(text, { exact: true }));
+    const expectFolded = async (folded) => {
+        assert.equal(await info.getAttribute("aria-expanded"), String(!folded));
+        for (const explanation of explanations)
+            assert.equal(await explanation.isHidden(), folded);
+    };
+    await expectFolded(true);
+    await info.tap();
+    await expectFolded(false);
+    await info.press("Enter");
+    await expectFolded(true);
+    await info.press(" ");
+    await expectFolded(false);
+    await info.tap();
+    await expectFolded(true);
+}
+
+// The boxes of `parts` lie wholly within the page's viewport.
+async function inView(page, parts) {
+    const { width, height } = page.viewportSize();
+    for (const part of parts) {
+        const box = await part.boundingBox();
+        assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width &&
+                  box.y + box.height <= height, `${part} at ${JSON.stringify(box)}`);
+    }
+}
+
+// The chart as the dialog draws the full SVG document of a result with many curves and as it
+// draws the layers of the compact form that it shows: the same pixels.
+async function layersDrawTheFullChart(page) {
+    const form = { populationCount: 200, generations: limits.wrightFisherGenerations,
+                   wrightFisher: true, seed: "5", migration: 0, bottleneck: null };
+    const large = core.runExperimentReport({ ...values, populationSize: limits.largestPopulationSize },
+                                           core.InheritanceMode.DominantRecessive,
+                                           core.defaultChartStyle(), form, ".", () => {});
+    assert.ok(large.chartLayers.length > 1, `${large.chartLayers.length} layers`);
+    const chart = experimentDialog(page).getByRole("img", { name: texts.chartName });
+    const shownNow = await chart.innerHTML();
+    const drawn = async (documents) => {
+        await chart.evaluate((figure, text) => { figure.innerHTML = text; }, documents.join(""));
+        return chart.screenshot();
+    };
+    const full = await drawn([large.chartSvg]);
+    assert.ok(full.equals(await drawn(large.chartLayers)), "the layers draw the full chart");
+    await chart.evaluate((figure, text) => { figure.innerHTML = text; }, shownNow);
+}
+
 async function cancelStopsALongRun(page) {
     await fill(page, [[texts.populationCountLabel, limits.maxPopulations],
                       [texts.generationsLabel, limits.wrightFisherGenerations]]);
@@ -93,8 +148,8 @@ async function cancelStopsALongRun(page) {
     for (const name of [texts.startButton, texts.copyButton, texts.chartButton])
         assert.ok(await button(page, name).isDisabled(), `${name} waits for the run`);
     await page.waitForFunction(() => document.querySelector(".experiment-dialog progress").value > 0);
-    // The populations themselves take a tenth of a second; the expectation and the pictures of
-    // a thousand curves take about a second more, in which Abbrechen comes.
+    // The populations themselves take a tenth of a second; the expectation beside them and the
+    // pictures of a thousand curves take some tenths of a second more, in which Abbrechen comes.
     const [finished, total] = await progressOf(page);
     assert.equal(total, limits.maxPopulations);
     assert.ok(finished > 0, `progress ${finished} of ${total}`);
@@ -136,7 +191,9 @@ async function seededRunIsTheCores(page) {
     await heading(page).getByText(expected.heading, { exact: true }).waitFor();
     assert.deepEqual(await progressOf(page), [form.populationCount, form.populationCount]);
     const chart = experimentDialog(page).getByRole("img", { name: texts.chartName });
-    assert.equal(await chart.innerHTML(), await asParsed(page, expected.chartSvg));
+    assert.equal(await chart.innerHTML(), await asParsed(page, expected.chartLayers.join("")));
+    await inView(page, [chart, heading(page), experimentDialog(page).getByRole("table")]);
+    await layersDrawTheFullChart(page);
     assert.equal(await chart.getAttribute("aria-description"), expected.chartDescription);
     const histogram = experimentDialog(page).getByRole("img", { name: texts.histogramName });
     assert.equal(await histogram.innerHTML(), await asParsed(page, expected.histogramSvg));
