@@ -110,6 +110,26 @@ private slots:
         QTEST(QString::fromStdString(zygora::barFieldText(bar, position)), "text");
     }
 
+    // A loaded file's values show in the fields as they are, even outside their bars' ranges, each
+    // with its unit after the field.
+    void fieldsShowStoredValues() {
+        StartValues values = defaultStartValues();
+        values.populationSize = 50;
+        values.generationCount = 300;
+        values.initialFrequency = 0.35;
+        values.mutationAB = 12.5;
+        values.fitnessBB = 150;
+        values.selectionStart = 250;
+        const auto texts = valueFieldTexts(values);
+        const std::array<std::string, startValueBarCount> expected{
+            "50", "0.350", "300", "12.5", "0.0", "100", "100", "150", "250"};
+        QCOMPARE(texts, expected);
+        QCOMPARE(barFieldUnit(StartValueBar::MutationAB), "%");
+        QCOMPARE(barFieldUnit(StartValueBar::FitnessAA), "%");
+        QCOMPARE(barFieldUnit(StartValueBar::Population), "");
+        QCOMPARE(barFieldUnit(StartValueBar::Frequency), "");
+    }
+
     // A typed number: its position, or `refused`. The selection start ends below the given
     // generation position.
     void barPositionFromText_data() {

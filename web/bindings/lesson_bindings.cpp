@@ -41,6 +41,8 @@ val lessonTexts() {
     put("decreaseButton", lesson::decreaseButton);
     put("increaseButton", lesson::increaseButton);
     put("modelInfoButton", lesson::modelInfoButton);
+    put("mutationFold", lesson::mutationFold);
+    put("selectionFold", lesson::selectionFold);
     return texts;
 }
 
@@ -69,6 +71,13 @@ val namedStatusValues(const StartValues &values, InheritanceMode mode) {
         entry.set("term", std::string(value.term));
         array.call<void>("push", entry);
     }
+    return array;
+}
+
+val fieldTexts(const StartValues &values) {
+    val array = val::array();
+    for (const std::string &text : valueFieldTexts(values))
+        array.call<void>("push", text);
     return array;
 }
 
@@ -145,6 +154,8 @@ EMSCRIPTEN_BINDINGS(lesson) {
     function("sliderOfPopulation", &sliderOfPopulation);
     function("barJumps", &jumps);
     function("barFieldText", &barFieldText);
+    function("barFieldUnit", &barFieldUnit);
+    function("valueFieldTexts", &fieldTexts);
     function("barPositionFromText", &positionFromText);
     function("barPositionFromText", &positionFromTextBelow);
     function("barEntryHint", &entryHint);

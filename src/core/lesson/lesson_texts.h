@@ -27,6 +27,8 @@ inline constexpr std::string_view dotsTitle = "Die Population";
 inline constexpr std::string_view decreaseButton = "weniger";
 inline constexpr std::string_view increaseButton = "mehr";
 inline constexpr std::string_view modelInfoButton = "Erklärung des Modells";
+inline constexpr std::string_view mutationFold = "Mutation";
+inline constexpr std::string_view selectionFold = "Selektion";
 
 } // namespace lesson
 

@@ -98,6 +98,12 @@ std::optional<std::int64_t> countedInUnits(std::string_view typed, int decimals)
     return units;
 }
 
+// A value label's number without its unit.
+std::string fieldNumber(const std::string &label) {
+    const std::string_view shown = withoutBlanks(label);
+    return std::string(shown.substr(0, shown.find(' ')));
+}
+
 // A bar position as the field's number: "0" and "1" for the frequency's ends, "10" for the
 // largest mutation rate.
 std::string rangeEndText(std::int32_t position, int decimals) {
@@ -130,9 +136,22 @@ std::span<const std::int32_t> barJumps(StartValueBar bar) {
 }
 
 std::string barFieldText(StartValueBar bar, std::int32_t position) {
-    const std::string label = movedValueTexts(bar, position).front();
+    return fieldNumber(movedValueTexts(bar, position).front());
+}
+
+std::string barFieldUnit(StartValueBar bar) {
+    const std::string label = movedValueTexts(bar, barRange(bar).minimum).front();
     const std::string_view shown = withoutBlanks(label);
-    return std::string(shown.substr(0, shown.find(' ')));
+    const std::size_t blank = shown.find(' ');
+    return blank == std::string_view::npos ? std::string()
+                                           : std::string(withoutBlanks(shown.substr(blank)));
+}
+
+std::array<std::string, startValueBarCount> valueFieldTexts(const StartValues &values) {
+    std::array<std::string, startValueBarCount> texts;
+    for (std::size_t i = 0; i < startValueBarCount; ++i)
+        texts[i] = fieldNumber(openingValueTexts(startValueBars[i], values).front());
+    return texts;
 }
 
 std::optional<std::int32_t> barPositionFromText(StartValueBar bar, std::string_view text,

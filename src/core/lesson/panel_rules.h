@@ -2,6 +2,7 @@
 
 #include "core/startvalues/start_value_bars.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -28,6 +29,13 @@ std::span<const std::int32_t> barJumps(StartValueBar bar);
 // The number a bar's entry field shows for a position: the value label's number without its
 // unit ("0.350", "0.5", "85", "500", "12").
 std::string barFieldText(StartValueBar bar, std::int32_t position);
+
+// The unit after a bar's field ("%" for rates and fitness values, none for the others).
+std::string barFieldUnit(StartValueBar bar);
+
+// The numbers the fields show for these values, in the order of startValueBars: each value as it
+// is, even one outside its bar's range, as the dialog's value labels show a loaded file's values.
+std::array<std::string, startValueBarCount> valueFieldTexts(const StartValues &values);
 
 // The position for a typed number in the field's unit: a decimal point or comma, blanks around
 // it allowed; rounded half to even onto the bar's grid. Nothing for other text or a number
