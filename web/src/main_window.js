@@ -2,20 +2,25 @@
 // enabled, and what each menu item, tool button, key and click does, as on the desktop.
 import { createFileCommands } from "./main_window_files.js";
 import { createExportCommands } from "./main_window_exports.js";
+import { createPanelCommands } from "./main_window_panel.js";
 import { showMessageBox } from "./message_box.js";
-import { showStatusPanels } from "./status_panels.js";
+import { showStatusLine } from "./status_line.js";
 import { showTableDialog } from "./table_dialog.js";
 
 const resultCommands = ["Genotypfrequenzen1", "Allelfrequenzen1", "GrafikGenotypfrequenzen2",
                         "GrafikAllelfrequenzen2"];
 const resultButtons = ["SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7"];
 
-// `ui`: the menu bar, tool bar, picture, picture menu, status list and notice of the page;
-// `dialogs`: the start-value, chart style, Info and experiment dialogs, each made at its first use.
+// `ui`: the menu bar, tool bar, picture, picture menu, status list, notice, control panel, run
+// flow and population dots of the page; `dialogs`: the start-value, chart style, Info and
+// experiment dialogs, each made at its first use.
 export function createMainWindow(core, ui, dialogs) {
     const texts = core.mainWindowTexts();
     const view = { kind: core.ChartKind.Allele, mode: core.InheritanceMode.DominantRecessive,
-                   gridLines: true, driftFreeShown: false, windowWidth: 792, windowHeight: 550 };
+                   gridLines: true, driftFreeShown: false, windowWidth: 792, windowHeight: 550,
+                   shownGenerations: -1 };
+    // The picture laid out for the page's size and text size, at each drawing.
+    const pictureView = (chartView) => ({ ...chartView, ...ui.picture.layout() });
     const draws = new core.DriftDraws(crypto.getRandomValues(new Uint32Array(1))[0]);
     const state = {
         values: core.defaultStartValues(),
@@ -35,7 +40,8 @@ export function createMainWindow(core, ui, dialogs) {
     }
 
     function UpdateStatusBar() {
-        showStatusPanels(ui.status, core.statusTexts(state.values, state.mode));
+        showStatusLine(ui.status, core.statusValues(state.values, state.mode));
+        ui.panel.show(state.values, state.mode, dialogs.startValues().driftSwitch);
     }
 
     function ComputeGenerations() {
@@ -43,6 +49,8 @@ export function createMainWindow(core, ui, dialogs) {
         state.shownView = null;
         state.history?.delete();
         state.history = core.computeRun(state.values, dialogs.startValues().driftSwitch, draws);
+        ui.flow.reset(state.values.generationCount);
+        ui.dots.newRun();
     }
 
     function showOnPicture(svg, description, kind = null, chartView = null) {
@@ -55,18 +63,29 @@ export function createMainWindow(core, ui, dialogs) {
     }
 
     function ClearPicture() {
-        showOnPicture(core.clearedPictureSvg(view, state.style, false), texts.clearedPicture);
+        showOnPicture(core.clearedPictureSvg(pictureView(view), state.style, false),
+                      texts.clearedPicture);
     }
 
     function drawChart(kind, kindName) {
         if (!resultsExist())
             return;
-        const chartView = { ...view, kind, mode: state.mode,
-                            gridLines: ui.menu.isChecked("Hilfslinien1") };
+        const chartView = pictureView({ ...view, kind, mode: state.mode,
+                                        gridLines: ui.menu.isChecked("Hilfslinien1"),
+                                        shownGenerations: ui.flow.generation });
         state.redrawShownChart = () => drawChart(kind, kindName);
         showOnPicture(core.chartSvg(chartView, state.values, state.history, state.style),
                       core.chartDescription(state.values, state.mode, state.history, kind),
                       kindName, chartView);
+        ui.dots.show(state.values, state.history, ui.flow.generation, state.mode, state.style);
+    }
+
+    // The chart shown drawn again, as it is or up to the generation the run flow shows.
+    function redrawPicture() {
+        if (state.shownChart)
+            state.redrawShownChart();
+        else if (resultsExist())
+            ClearPicture();
     }
 
     // The run without drift over the chart, or no longer; the chart shown is drawn again.
@@ -138,16 +157,26 @@ export function createMainWindow(core, ui, dialogs) {
     const { StartwerteSpeichern1Click, StartwerteLaden1Click, Speichern1Click, Laden1Click,
             openDroppedFile, startValueFileName } = createFileCommands(core, state, {
         setMode, setCaption, ComputeGenerations, EnableResultCommands, GrafikAllelfrequenzen2Click });
-    const exports = createExportCommands(core, state, () => state.shownChart, startValueFileName);
+    // A chart leaves the page as the desktop's picture of it, whatever the page's size.
+    const exportedChart = () => state.shownChart && core.chartSvg(
+        { ...state.shownView, textSize: 0 }, state.values, state.history, state.style);
+    const exports = createExportCommands(core, state, exportedChart, startValueFileName);
+    const { panelBarMoved, panelDriftSwitched } = createPanelCommands(core, state, {
+        startValues: dialogs.startValues, tools: ui.tools, UpdateStatusBar, ComputeGenerations,
+        redraw: () => (state.shownChart ? state.redrawShownChart() : GrafikAllelfrequenzen2Click()) });
 
     async function Schaubilder1Click() {
         state.style = (await dialogs.chartStyle().open(state.style, state.mode)) ?? state.style;
         GrafikAllelfrequenzen2Click();
     }
 
+    // The line of the generation the run flow shows is marked while the run unfolds.
     function showTable(kind, title, heading, lines) {
+        const generation = ui.flow.generation;
         if (resultsExist())
             return showTableDialog({ title, heading, lines, closeCaption: texts.tableCloseButton,
+                                     currentLine: generation < state.values.generationCount
+                                         ? generation : null,
                                      menu: { name: core.exportTexts().tableMenuButton,
                                              entries: core.tableMenuEntries(),
                                              commands: exports.tableCommands(kind, title) } });
@@ -268,5 +297,11 @@ export function createMainWindow(core, ui, dialogs) {
     const readChart = (x, y) => state.shownView === null
         ? "" : core.chartReading(state.shownView, state.values, state.history, state.style, x, y);
 
-    return { run: (name) => commands[name](), FormKeyDown, Eingabe1Click, openDroppedFile, readChart };
+    // The page opens on a run of the standard values, drawn at once, for the panel to change.
+    EnableResultCommands();
+    ComputeGenerations();
+    GrafikAllelfrequenzen2Click();
+
+    return { run: (name) => commands[name](), FormKeyDown, Eingabe1Click, openDroppedFile, readChart,
+             panelBarMoved, panelDriftSwitched, reroll: SpeedButton8Click, redrawPicture };
 }

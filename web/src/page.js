@@ -11,6 +11,10 @@ import { createChartStyleDialog } from "./chart_style_dialog.js";
 import { createInfoDialog } from "./info_dialog.js";
 import { createExperimentDialog } from "./experiment_dialog.js";
 import { keepForOffline } from "./offline_app.js";
+import { createExplanations } from "./explanations.js";
+import { createControlPanel } from "./control_panel.js";
+import { createRunFlow } from "./run_flow.js";
+import { createPopulationDots } from "./population_dots.js";
 
 // Each dialog is made once, when it is first needed, and kept for the page's life.
 function once(create) {
@@ -32,13 +36,25 @@ const picture = createPicture(
     document.getElementById("picture"), document.getElementById("picture-caption"),
     document.getElementById("chart-switch"),
     { allele: graphEntries[0].words, genotype: graphEntries[1].words },
-    () => run("GrafikAllelfrequenzen2"), () => run("GrafikGenotypfrequenzen2"));
+    () => run("GrafikAllelfrequenzen2"), () => run("GrafikGenotypfrequenzen2"),
+    () => mainWindow.redrawPicture());
+const lessonTexts = core.lessonTexts();
+const explanations = createExplanations(core.termExplanations(), lessonTexts);
+const panel = createControlPanel(document.getElementById("control-panel"), core, explanations, {
+    onBar: (bar, position) => mainWindow.panelBarMoved(bar, position),
+    onDrift: (checked) => mainWindow.panelDriftSwitched(checked),
+    onReroll: () => mainWindow.reroll(),
+});
+const flow = createRunFlow(document.getElementById("run-flow"), lessonTexts, core.shownGeneration,
+                           () => mainWindow.redrawPicture());
+const dots = createPopulationDots(document.getElementById("population-dots"), core,
+                                  lessonTexts.dotsTitle);
 const pictureMenu = createPopupMenu(document.getElementById("picture-controls"),
                                     core.exportTexts().pictureMenuButton, core.pictureMenuEntries(), run);
 mainWindow = createMainWindow(
     core,
     { menu, tools, picture, pictureMenu, status: document.getElementById("status"),
-      notice: document.getElementById("notice") },
+      notice: document.getElementById("notice"), panel, flow, dots },
     { startValues: once(() => createStartValueDialog(core)),
       chartStyle: once(() => createChartStyleDialog(core)),
       info: once(() => createInfoDialog(core)),

@@ -1,6 +1,7 @@
-// The picture: the core's SVG of the chart or of the cleared picture, described in the core's
-// words. A tap or click asks for the allele chart, a double tap or double-click for the genotype
-// chart, and a visible switch offers both to touch and keys.
+// The picture: the core's SVG of the chart or of the cleared picture, laid out by the core for the
+// picture's size and the page's text size, and described in the core's words. A tap or click asks
+// for the allele chart, a double tap or double-click for the genotype chart, and a visible switch
+// offers both to touch and keys.
 
 // Puts the SVG document `svgText` into `figure`, keeping every element of the picture shown that
 // stands unchanged in the new one at the same place: a new run redraws its curves, while grid,
@@ -25,10 +26,29 @@ function showSvg(figure, svgText) {
     shownParts.slice(freshParts.length).forEach((part) => part.remove());
 }
 
-// `caption`: where the chart's start values stand beneath it on paper.
+// The picture's size in whole CSS pixels and its text size, which the style sheet sets for tablets
+// and projectors as --chart-text.
+function measuredLayout(figure) {
+    return { pictureWidth: figure.clientWidth, pictureHeight: figure.clientHeight,
+             textSize: parseFloat(getComputedStyle(figure).getPropertyValue("--chart-text")) };
+}
+
+// `caption`: where the chart's start values stand beneath it on paper; `onResize()`: the picture
+// has a new size, for the chart to be laid out anew.
 export function createPicture(figure, caption, chartSwitch, { allele, genotype }, onAllele,
-                              onGenotype) {
+                              onGenotype, onResize) {
     figure.setAttribute("role", "img");
+    let layout = measuredLayout(figure);
+    let resizeFrame = null;
+    new ResizeObserver(() => {
+        const measured = measuredLayout(figure);
+        if (measured.pictureWidth === layout.pictureWidth &&
+            measured.pictureHeight === layout.pictureHeight && measured.textSize === layout.textSize)
+            return;
+        layout = measured;
+        cancelAnimationFrame(resizeFrame);
+        resizeFrame = requestAnimationFrame(onResize);
+    }).observe(figure);
     // Every second click of a quick series is a double-click, as the desktop counts them.
     figure.addEventListener("click", (event) => {
         if (event.detail > 0 && event.detail % 2 === 0)
@@ -56,6 +76,7 @@ export function createPicture(figure, caption, chartSwitch, { allele, genotype }
             alleleButton.setAttribute("aria-pressed", String(kind === "allele"));
             genotypeButton.setAttribute("aria-pressed", String(kind === "genotype"));
         },
+        layout: () => layout,
         setSwitchEnabled(enabled) {
             chartSwitch.hidden = !enabled;
         },

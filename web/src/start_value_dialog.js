@@ -183,6 +183,10 @@ export function createStartValueDialog(core) {
         get driftSwitch() {
             return driftBox.checked;
         },
+        // The drift switch as the panel beside the chart sets it, confirmed at once.
+        setDrift(checked) {
+            driftBox.checked = checked;
+        },
         checkDrift() {
             if (driftBox.checked)
                 return;

@@ -1,9 +1,16 @@
-// The status line: the core's 17 panel texts in order.
+// The status line: the start values as a list of named values, N, p at the start, generations and
+// drift first, each value heard on its own by a screen reader.
 
-export function showStatusPanels(list, texts) {
-    list.replaceChildren(...texts.map((text) => {
-        const panel = document.createElement("li");
-        panel.textContent = text;
-        return panel;
+export function showStatusLine(list, values) {
+    list.replaceChildren(...values.map(({ name, value }) => {
+        const item = document.createElement("li");
+        const nameElement = document.createElement("span");
+        nameElement.className = "status-name";
+        nameElement.textContent = name;
+        const valueElement = document.createElement("span");
+        valueElement.className = "status-value";
+        valueElement.textContent = value;
+        item.append(nameElement, " ", valueElement);
+        return item;
     }));
 }

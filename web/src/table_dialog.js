@@ -1,10 +1,12 @@
 // A table window as a modal dialog: the core's title, heading and one row per generation, its
-// menu (copy, save, print), and "Schließen" (Esc too).
+// menu (copy, save, print), and "Schließen" (Esc too). The line of `currentLine`'s generation, where
+// given, is marked and in view.
 import { addButton, createDialog, runDialog } from "./dialog_frame.js";
 import { createPopupMenu } from "./popup_menu.js";
 
 // `menu`: the menu button's name, its entries and the commands they carry out, by name.
-export async function showTableDialog({ title, heading, lines, closeCaption, menu }) {
+export async function showTableDialog({ title, heading, lines, closeCaption, menu,
+                                         currentLine = null }) {
     const { dialog, body, buttonRow } = createDialog(title);
     dialog.classList.add("table-dialog");
     const scroller = document.createElement("div");
@@ -25,6 +27,11 @@ export async function showTableDialog({ title, heading, lines, closeCaption, men
     body.append(scroller);
     addButton(buttonRow, closeCaption, "close", { isDefault: true });
     createPopupMenu(buttonRow, menu.name, menu.entries, (name) => menu.commands[name]());
+    const current = currentLine === null ? null : rows.rows[currentLine - 1];
+    if (current) {
+        current.setAttribute("aria-current", "true");
+        requestAnimationFrame(() => current.scrollIntoView({ block: "center" }));
+    }
     await runDialog(dialog);
     dialog.remove();
 }

@@ -1,5 +1,6 @@
-// The tool bar: eight picture buttons, named and hinted as the core says, each carrying out its
-// command; a disabled button says so to touch and screen readers alike.
+// The tool bar: eight picture buttons, named and hinted as the core says, with their hints as words
+// beside the pictures on touch screens, each carrying out its command; a disabled button says so to touch
+// and screen readers alike.
 
 // Little pictures in a 24 x 24 grid: file, disk, pencil, two tables, two charts, dice.
 const toolPictures = {
@@ -33,7 +34,11 @@ export function createToolBar(bar, hints, run) {
         button.dataset.name = name;
         button.title = hint;
         button.setAttribute("aria-label", hint);
-        button.append(toolPicture(name));
+        const wordElement = document.createElement("span");
+        wordElement.className = "tool-word";
+        wordElement.setAttribute("aria-hidden", "true");
+        wordElement.textContent = hint;
+        button.append(toolPicture(name), wordElement);
         button.addEventListener("click", () => {
             if (button.getAttribute("aria-disabled") !== "true")
                 run(name);

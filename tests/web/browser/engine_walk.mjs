@@ -6,6 +6,10 @@
 // gives every text and byte expected; the walk throws at the first difference.
 import assert from "node:assert/strict";
 
+// The status line as the page shows `values` in `mode`: each named value an item.
+const statusLine = (core, values, mode) =>
+    core.statusValues(values, mode).map(({ name, value }) => `${name} ${value}`);
+
 // Functions the page-side sources below may call: the open dialog of a title, an element of a
 // text or name within a root.
 const pageHelpers = `
@@ -114,8 +118,10 @@ function pageOf(engine, core) {
         const layer = document.querySelector("dialog[open]") ?? document.body;
         const shown = (element) => {
             const box = element.getBoundingClientRect();
-            // A text kept for screen readers alone is a pixel wide.
-            return box.width > 1 && box.height > 1 && getComputedStyle(element).visibility !== "hidden";
+            // A text kept for screen readers alone is a pixel wide; a closed fold's content keeps
+            // its boxes in some engines.
+            return box.width > 1 && box.height > 1 && getComputedStyle(element).visibility !== "hidden" &&
+                   !element.closest("details:not([open]) > :not(summary)");
         };
         const describe = (element) => `${element.localName} "${(element.textContent ||
             element.getAttribute("aria-label") || element.value || "").trim().slice(0, 40)}"`;
@@ -152,6 +158,12 @@ function pageOf(engine, core) {
                                                   JSON.stringify(panels)),
         caption: () => run(() => document.querySelector("title").textContent),
         pictureDescription: () => run(() => document.getElementById("picture").getAttribute("aria-label")),
+        // The size and text size the core lays the picture's chart out for.
+        pictureLayout: () => run(() => {
+            const picture = document.getElementById("picture");
+            return { pictureWidth: picture.clientWidth, pictureHeight: picture.clientHeight,
+                     textSize: parseFloat(getComputedStyle(picture).getPropertyValue("--chart-text")) };
+        }),
         // The SVG document as this engine's parser writes it back.
         asParsed: (svg) => run((text) => {
             const holder = document.createElement("div");
@@ -206,8 +218,8 @@ async function startsUp(page, core) {
     const texts = core.mainWindowTexts();
     assert.equal(await page.caption(), texts.startCaption);
     assert.deepEqual(await page.statusTexts(),
-                     core.statusTexts(core.defaultStartValues(), core.InheritanceMode.DominantRecessive));
-    assert.equal(await page.pictureDescription(), texts.startPrompt);
+                     statusLine(core, core.defaultStartValues(), core.InheritanceMode.DominantRecessive));
+    assert.match(await page.pictureDescription(), /Allel/, "the page opens on a drawn run");
 }
 
 // Every menu opens by a click with the core's items, Esc closes it alone; by keys the arrows
@@ -250,18 +262,20 @@ async function runsWithoutDrift(engine, page, core) {
     await page.clickInDialog(texts.title, "button", texts.confirm);
     await page.waitForNoDialog();
     const values = { ...core.defaultStartValues(), generationCount: 61, driftEnabled: false };
-    await page.waitForStatusTexts(core.statusTexts(values, mode));
+    await page.waitForStatusTexts(statusLine(core, values, mode));
 
     const history = core.computeRun(values, false, new core.DriftDraws(1));
-    const view = { kind: core.ChartKind.Allele, mode, gridLines: true, driftFreeShown: false,
-                   windowWidth: 792, windowHeight: 550 };
-    const chartSvg = core.chartSvg(view, values, history, core.defaultChartStyle());
+    const desktopView = { kind: core.ChartKind.Allele, mode, gridLines: true, driftFreeShown: false };
+    const chartSvg = core.chartSvg({ ...desktopView, ...await page.pictureLayout() }, values, history,
+                                   core.defaultChartStyle());
+    // A chart leaves the page as the desktop's picture of it.
+    const exportedSvg = core.chartSvg(desktopView, values, history, core.defaultChartStyle());
     await engine.click("#picture");
     assert.equal(await page.run(() => document.getElementById("picture").innerHTML),
                  await page.asParsed(chartSvg));
     assert.equal(await page.pictureDescription(),
                  core.chartDescription(values, mode, history, core.ChartKind.Allele));
-    return { values, mode, history, chartSvg };
+    return { values, mode, history, chartSvg, exportedSvg };
 }
 
 // Both tables with the core's headings and generations, saved as CSV byte for byte the core's
@@ -295,11 +309,11 @@ async function pictureSaves(engine, page, core, run) {
     const texts = core.exportTexts();
     const svg = await page.download(() => page.choosePictureMenu("SaveChartSvg"));
     assert.equal(svg.name, `${texts.chartFileFallback}.svg`);
-    assertSameBytes(svg.bytes, run.chartSvg);
+    assertSameBytes(svg.bytes, run.exportedSvg);
     const png = await page.download(() => page.choosePictureMenu("SaveChartPng"));
     assert.equal(png.name, `${texts.chartFileFallback}.png`);
     const scale = Math.max(2, Math.ceil(await page.run(() => window.devicePixelRatio)));
-    assert.deepEqual(pngSize(png.bytes), svgSize(run.chartSvg).map((length) => scale * length));
+    assert.deepEqual(pngSize(png.bytes), svgSize(run.exportedSvg).map((length) => scale * length));
 }
 
 // The Versuchsreihe from the picture's menu: a small seeded run on the main window's values,
@@ -347,7 +361,7 @@ async function startValueFiles(engine, page, core, run) {
     await page.waitUntil((caption) => document.querySelector("title").textContent === caption, caption);
     // The file's values under the drift switch of the run before.
     assert.deepEqual(await page.statusTexts(),
-                     core.statusTexts(core.readStartValueFile(file, run.values).values, mode));
+                     statusLine(core, core.readStartValueFile(file, run.values).values, mode));
 }
 
 // The chart style dialog: a width raised by its button and OK; the style saved as the core

@@ -36,7 +36,9 @@ for (const [viewport, locale, decimalSign, deviceScaleFactor] of sessions) {
     await withPage(viewport, async ({ page }) => {
         console.log(`At ${viewport.width} x ${viewport.height} in ${locale}, ` +
                     `${deviceScaleFactor} device pixels to a CSS pixel`);
-        // Before a run: the menu opens by touch, offers nothing to save, and Esc closes it alone.
+        // A cleared picture (F5): the menu opens by touch, offers nothing to save, and Esc closes
+        // it alone.
+        await page.keyboard.press("F5");
         await pictureMenuButton(page).tap();
         for (const name of ["SaveChartPng", "SaveChartSvg", "PrintChart"])
             assert.equal(await pictureMenu(page).getByRole("menuitem", { name: entries[name] })
@@ -48,6 +50,7 @@ for (const [viewport, locale, decimalSign, deviceScaleFactor] of sessions) {
         assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")),
                      texts.pictureMenuButton);
 
+        // The chart leaves the page as the desktop's picture of it, whatever the page's size.
         await runWithoutDrift(page);
         const svg = await download(page, () => chooseFromPictureMenu(page, "SaveChartSvg"));
         assert.equal(svg.name, `${texts.chartFileFallback}.svg`);
@@ -76,7 +79,7 @@ for (const [viewport, locale, decimalSign, deviceScaleFactor] of sessions) {
         await chooseFromPictureMenu(page, "PrintChart");
         assert.equal(await page.evaluate(() => window.printed), 1);
         await page.emulateMedia({ media: "print" });
-        assert.equal(await page.locator("figure svg").isVisible(), true);
+        assert.equal(await page.locator("#picture svg").isVisible(), true);
         assert.equal(await page.locator("#picture-caption").textContent(), core.chartCaption(values, mode));
         assert.equal(await page.locator("#picture-caption").isVisible(), true);
         for (const hidden of [page.getByRole("menubar"), page.getByRole("toolbar"), pictureMenuButton(page)])
@@ -116,7 +119,7 @@ for (const [viewport, locale, decimalSign, deviceScaleFactor] of sessions) {
             assert.equal(await dialog.getByRole("columnheader").isVisible(), true);
             assert.equal(await dialog.getByRole("button", { name: windowTexts.tableCloseButton }).isHidden(),
                          true);
-            assert.equal(await page.locator("figure").isHidden(), true);
+            assert.equal(await page.locator("#picture").isHidden(), true);
             await page.emulateMedia({ media: "screen" });
             await page.keyboard.press("Escape");
             await dialog.waitFor({ state: "detached" });

@@ -1,10 +1,10 @@
-// The main window in the page at both iPad sizes: start-up as on the desktop, the menus by touch
+// The main window in the page at both iPad sizes: start-up on a drawn run, the menus by touch
 // and keys, start-value and chart style files in and out, the charts and tables of a loaded run,
 // F9, F11 and Esc, and no accessibility violation.
 // Usage: node main_window_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
-import { accessibilityViolations, choose, core, download, ipadViewports, menuItem, pickFile,
-         runWithoutDrift, saveAndCopyAlleleTable, statusTexts, withPage } from "./page_session.mjs";
+import { accessibilityViolations, choose, core, download, expectedStatusLine, ipadViewports, menuItem,
+         pickFile, runWithoutDrift, saveAndCopyAlleleTable, statusTexts, withPage } from "./page_session.mjs";
 
 const texts = core.mainWindowTexts();
 const { DominantRecessive, Intermediate } = core.InheritanceMode;
@@ -20,7 +20,7 @@ const toolEnabled = async (page, hint, enabled) => page.waitForFunction(
     [await tool(page, hint).elementHandle(), String(!enabled)]);
 // The caption as set, with its blanks; document.title trims them.
 const caption = (page) => page.locator("title").textContent();
-const pictureDescription = (page) => page.locator("figure").getAttribute("aria-label");
+const pictureDescription = (page) => page.locator("#picture").getAttribute("aria-label");
 
 const chooseChecked = (page, menu, entry) => choose(page, menu, entry, "menuitemcheckbox");
 
@@ -32,17 +32,15 @@ async function loadRun(page) {
 for (const viewport of ipadViewports) {
     await withPage(viewport, async ({ page }) => {
         console.log(`At ${viewport.width} x ${viewport.height}`);
-        // Start-up: the prompt, the standard values, the result commands disabled.
+        // Start-up: a run of the standard values drawn at once, its commands enabled.
         assert.equal(await caption(page), texts.startCaption);
-        assert.deepEqual(await statusTexts(page), core.statusTexts(standard, DominantRecessive));
-        assert.equal(await pictureDescription(page), texts.startPrompt);
+        assert.deepEqual(await statusTexts(page), expectedStatusLine(standard, DominantRecessive));
+        assert.match(await pictureDescription(page), /Allel/);
         for (const hint of ["Startwerte speichern", "Tabelle rel. Allelfrequenzen", "Neue Berechnung"])
-            assert.equal(await tool(page, hint).getAttribute("aria-disabled"), "true", hint);
-        await page.locator("figure").tap();
-        assert.equal(await pictureDescription(page), texts.startPrompt, "a tap before a run draws nothing");
+            assert.equal(await tool(page, hint).getAttribute("aria-disabled"), "false", hint);
         assert.deepEqual(await accessibilityViolations(page), []);
 
-        // F2 before any run saves the standard values, byte for byte the desktop's file.
+        // F2 saves the standard values, byte for byte the desktop's file.
         const saved = await download(page, () => page.keyboard.press("F2"));
         assert.equal(saved.name, texts.startValueDownloadName);
         assert.deepEqual(saved.bytes, core.startValueFile(standard, DominantRecessive));
@@ -59,29 +57,29 @@ for (const viewport of ipadViewports) {
             await page.keyboard.press("Escape");
             await box.waitFor({ state: "detached" });
         }
-        assert.deepEqual(await statusTexts(page), core.statusTexts(standard, DominantRecessive));
+        assert.deepEqual(await statusTexts(page), expectedStatusLine(standard, DominantRecessive));
 
         // Loading a file: its values and mode, its name in the caption, a cleared picture, the
         // result commands enabled; a tap draws the allele chart, a double tap the genotype chart.
         await loadRun(page);
         await toolEnabled(page, "Neue Berechnung", true);
         assert.equal(await caption(page), "  Versuch 1.zgp  -  Zygora");
-        assert.deepEqual(await statusTexts(page), core.statusTexts(loaded, Intermediate));
+        assert.deepEqual(await statusTexts(page), expectedStatusLine(loaded, Intermediate));
         assert.equal(await pictureDescription(page), texts.clearedPicture);
         assert.equal(await chooseCheckedState(page, "Erbgang", "Intermediär AA, AB, BB"), "true");
-        await page.locator("figure").tap();
+        await page.locator("#picture").tap();
         const alleleDescription = await pictureDescription(page);
         assert.match(alleleDescription, /Allel/);
-        assert.ok(await page.locator("figure svg polyline").count() >= 2);
-        const box = await page.locator("figure").boundingBox();
+        assert.ok(await page.locator("#picture svg polyline").count() >= 2);
+        const box = await page.locator("#picture").boundingBox();
         const centre = [box.x + box.width / 2, box.y + box.height / 2];
         await page.waitForTimeout(800); // the single tap before is no longer part of a series
         await page.touchscreen.tap(...centre);
         await page.touchscreen.tap(...centre);
         assert.match(await pictureDescription(page), /Genotyp/, "a double tap draws the genotype chart");
-        await page.locator("figure").tap();
+        await page.locator("#picture").tap();
         assert.equal(await pictureDescription(page), alleleDescription);
-        await page.locator("figure").dblclick();
+        await page.locator("#picture").dblclick();
         assert.match(await pictureDescription(page), /Genotyp/);
         await page.getByRole("button", { name: "Allelfrequenzen", exact: true }).tap();
         assert.equal(await page.getByRole("button", { name: "Allelfrequenzen", exact: true })
@@ -114,9 +112,9 @@ for (const viewport of ipadViewports) {
         assert.equal(await page.getByRole("alertdialog").count(), 0);
 
         // Grid lines and tool bar switch off and on again.
-        const gridded = await page.locator("figure").innerHTML();
+        const gridded = await page.locator("#picture").innerHTML();
         await chooseChecked(page, "Einstellungen", "Hilfslinien");
-        assert.notEqual(await page.locator("figure").innerHTML(), gridded);
+        assert.notEqual(await page.locator("#picture").innerHTML(), gridded);
         await chooseChecked(page, "Einstellungen", "Hilfslinien");
         await chooseChecked(page, "Einstellungen", "Symbolleiste");
         assert.equal(await page.getByRole("toolbar").count(), 0);
@@ -124,12 +122,12 @@ for (const viewport of ipadViewports) {
 
         // Switching the mode redraws the allele chart without a new run.
         await chooseChecked(page, "Erbgang", "Dominant-rezessiv AA, Aa, aa");
-        assert.deepEqual(await statusTexts(page), core.statusTexts(loaded, DominantRecessive));
+        assert.deepEqual(await statusTexts(page), expectedStatusLine(loaded, DominantRecessive));
         assert.equal(await pictureDescription(page) === alleleDescription, false);
 
         // F9 computes anew and shows the notice for 0.7 s.
         await page.keyboard.press("F9");
-        const notice = page.getByText(texts.newCalculationNotice, { exact: true });
+        const notice = page.getByRole("status").filter({ hasText: texts.newCalculationNotice });
         assert.ok(await notice.isVisible());
         await notice.waitFor({ state: "hidden", timeout: 2000 });
 
@@ -152,10 +150,10 @@ for (const viewport of ipadViewports) {
         const blue = { ...core.defaultChartStyle(), colorA: 0xff8000 }; // 0x00BBGGRR: #0080ff
         await pickFile(page, () => choose(page, "Einstellungen", "Laden ..."), "blau.CFG",
                        core.chartStyleFile(blue));
-        assert.equal(await page.locator("figure svg [stroke='#0080ff']").count(), 0);
+        assert.equal(await page.locator("#picture svg [stroke='#0080ff']").count(), 0);
         await pickFile(page, () => choose(page, "Einstellungen", "Laden ..."), "blau.cfg",
                        core.chartStyleFile(blue));
-        await page.locator("figure svg [stroke='#0080ff']").first().waitFor({ state: "attached" });
+        await page.locator("#picture svg [stroke='#0080ff']").first().waitFor({ state: "attached" });
 
         // A start-value file dropped onto the page loads as one picked, even with a megabyte
         // behind its record: the page reads no more of a file than its load looks at.
@@ -174,24 +172,24 @@ for (const viewport of ipadViewports) {
         });
         await drop("Abgelegt.zgp", core.startValueFile(standard, DominantRecessive), 1 << 20);
         await page.waitForFunction(() => document.title.includes("Abgelegt"));
-        assert.deepEqual(await statusTexts(page), core.statusTexts(standard, DominantRecessive));
+        assert.deepEqual(await statusTexts(page), expectedStatusLine(standard, DominantRecessive));
         assert.ok(Math.max(...await page.evaluate(() => window.bytesRead)) <= 53);
 
         // A dropped file without extension is a chart style only as its dialog can make it; 52
         // other bytes are the wrong file, as the desktop says of them too.
         const green = { ...core.defaultChartStyle(), colorA: 0x00ff00 };
         await drop("Stil", core.chartStyleFile(green));
-        await page.locator("figure svg [stroke='#00ff00']").first().waitFor({ state: "attached" });
+        await page.locator("#picture svg [stroke='#00ff00']").first().waitFor({ state: "attached" });
         const violet = { ...green, colorB: 0xff00ff };
         await drop("Violett.cfg", core.chartStyleFile(violet));
-        await page.locator("figure svg [stroke='#ff00ff']").first().waitFor({ state: "attached" });
+        await page.locator("#picture svg [stroke='#ff00ff']").first().waitFor({ state: "attached" });
         const noise = Array.from({ length: 52 }, (_, i) => (i * 151 + 17) % 256);
         await drop("Rauschen", noise);
         const refusal = page.getByRole("alertdialog", { name: texts.wrongStartValueFileTitle });
         assert.equal(await refusal.locator(".message-text").textContent(), texts.wrongStartValueFile);
         await refusal.getByRole("button").tap();
-        assert.deepEqual(await statusTexts(page), core.statusTexts(standard, DominantRecessive));
-        assert.ok(await page.locator("figure svg [stroke='#00ff00']").count() > 0);
+        assert.deepEqual(await statusTexts(page), expectedStatusLine(standard, DominantRecessive));
+        assert.ok(await page.locator("#picture svg [stroke='#00ff00']").count() > 0);
 
         // F11 asks first; "Nein" keeps everything, OK restores the standard values.
         await pickFile(page, () => page.keyboard.press("F3"), "Versuch 1.zgp", loadedFile);
@@ -201,12 +199,12 @@ for (const viewport of ipadViewports) {
         assert.deepEqual(await question.getByRole("button").allTextContents(), ["Nein", "OK"]);
         assert.deepEqual(await accessibilityViolations(page), []);
         await question.getByRole("button", { name: "Nein" }).tap();
-        assert.deepEqual(await statusTexts(page), core.statusTexts(loaded, Intermediate));
+        assert.deepEqual(await statusTexts(page), expectedStatusLine(loaded, Intermediate));
         await choose(page, "Startwerte", "Standardparameter einstellen ..., F11");
         await question.getByRole("button", { name: "OK" }).tap();
         await page.waitForFunction((standardCaption) => document.querySelector("title").textContent ===
                                    standardCaption, texts.standardValuesCaption);
-        assert.deepEqual(await statusTexts(page), core.statusTexts(standard, Intermediate));
+        assert.deepEqual(await statusTexts(page), expectedStatusLine(standard, Intermediate));
 
         // Esc asks before the program ends; "Nein" keeps it.
         await page.keyboard.press("Escape");
@@ -222,7 +220,7 @@ for (const viewport of ipadViewports) {
         await Promise.all([page.waitForEvent("load"), choose(page, "Datei", "Ende, Esc")]);
         await page.locator("body[data-ready]").waitFor();
         assert.equal(await caption(page), texts.startCaption);
-        assert.equal(await pictureDescription(page), texts.startPrompt);
+        assert.match(await pictureDescription(page), /Allel/);
     });
 }
 

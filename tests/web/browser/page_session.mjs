@@ -79,7 +79,17 @@ export async function choose(page, menu, entry, role = "menuitem") {
     await page.getByRole("menu", { name: menu }).getByRole(role, { name: entry, exact: true }).tap();
 }
 
-// The status line's panel texts.
+// The status line as the page shows the start values `values` in `mode`: each named value an item.
+export const expectedStatusLine = (values, mode) =>
+    core.statusValues(values, mode).map(({ name, value }) => `${name} ${value}`);
+
+// The size and text size the page lays its picture's chart out for: a chart view's layout.
+export const pictureLayout = (page) => page.locator("#picture").evaluate((picture) => ({
+    pictureWidth: picture.clientWidth, pictureHeight: picture.clientHeight,
+    textSize: parseFloat(getComputedStyle(picture).getPropertyValue("--chart-text")),
+}));
+
+// The status line's items' texts.
 export const statusTexts = (page) =>
     page.getByRole("status", { name: "Statuszeile" }).getByRole("listitem").allTextContents();
 

@@ -12,7 +12,7 @@ try {
     await page.locator("body[data-ready]").waitFor();
     await page.keyboard.press("F10");
     await page.keyboard.press("Enter");
-    await page.locator("figure svg polyline").first().waitFor();
+    await page.locator("#picture svg polyline").first().waitFor();
     await page.screenshot({ path: picturePath });
 } finally {
     await browser.close();

@@ -6,7 +6,8 @@
 // Usage: node start_value_dialog_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
 import { isDeepStrictEqual } from "node:util";
-import { accessibilityViolations, choose, core, ipadViewports, statusTexts, withPage } from "./page_session.mjs";
+import { accessibilityViolations, choose, core, expectedStatusLine, ipadViewports, statusTexts,
+         withPage } from "./page_session.mjs";
 
 const windowTexts = core.mainWindowTexts();
 const texts = core.startValueDialogTexts();
@@ -35,7 +36,7 @@ async function shownRun(page, expected) {
 
 function expectedRun(values) {
     return {
-        panels: core.statusTexts(values, mode),
+        panels: expectedStatusLine(values, mode),
         generations: Array.from({ length: values.generationCount }, (_, i) => i + 1),
     };
 }

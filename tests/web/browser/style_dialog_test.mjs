@@ -5,7 +5,8 @@
 // hidden date for half a second; axe-core finds no violation in either open dialog.
 // Usage: node style_dialog_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
-import { accessibilityViolations, choose, core, ipadViewports, pickFile, withPage } from "./page_session.mjs";
+import { accessibilityViolations, choose, core, ipadViewports, pickFile, pictureLayout,
+         withPage } from "./page_session.mjs";
 
 const { DominantRecessive, Intermediate } = core.InheritanceMode;
 const styleTexts = core.styleDialogTexts();
@@ -58,7 +59,7 @@ const withoutPoints = (svg) => svg.replace(/ points="[^"]*"/g, "");
 // Waits until the page's picture is the chart expected; the chart is drawn once the dialog has
 // closed.
 async function assertChartBecomes(page, expected) {
-    const shownChart = async () => withoutPoints(await page.locator("figure").innerHTML());
+    const shownChart = async () => withoutPoints(await page.locator("#picture").innerHTML());
     for (let waited = 0; waited < 2000 && (await shownChart()) !== expected; waited += 50)
         await page.waitForTimeout(50);
     assert.equal(await shownChart(), expected);
@@ -68,7 +69,7 @@ async function expectedChart(page, style, mode) {
     const draws = new core.DriftDraws(1);
     const history = core.computeRun(runValues, false, draws);
     const view = { kind: core.ChartKind.Allele, mode, gridLines: true, driftFreeShown: false,
-                   windowWidth: 792, windowHeight: 550 };
+                   ...await pictureLayout(page) };
     const svg = core.chartSvg(view, runValues, history, style);
     history.delete();
     draws.delete();

@@ -4,7 +4,7 @@
 // 150 % and 200 % zoom, the window whole, without clipping or sideways scrolling.
 // Usage: node tablet_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
-import { accessibilityViolations, core, ipadViewports, menuItem, openExperimentDialog,
+import { accessibilityViolations, core, ipadViewports, menuItem, openExperimentDialog, pictureLayout,
          runWithoutDrift, withPage } from "./page_session.mjs";
 
 const exportTexts = core.exportTexts();
@@ -13,11 +13,13 @@ const spoken = (name) => menuEntries.find((entry) => entry.name === name).spoken
 const topMenus = menuEntries.filter((entry) => entry.kind === "menu").map((entry) => entry.words);
 const driftFreeEntry = core.pictureMenuEntries().find((entry) => entry.name === "DriftFreeRun").words;
 
-// The run the page computes after `runWithoutDrift`, and the chart it shows then.
+// The run the page computes after `runWithoutDrift`, and the chart it shows then, laid out for the
+// page's picture.
 const values = { ...core.defaultStartValues(), driftEnabled: false };
 const history = core.computeRun(values, false, new core.DriftDraws(1));
-const alleleView = { kind: core.ChartKind.Allele, mode: core.InheritanceMode.DominantRecessive,
-                     gridLines: true, driftFreeShown: false, windowWidth: 792, windowHeight: 550 };
+const alleleView = async (page) => ({
+    kind: core.ChartKind.Allele, mode: core.InheritanceMode.DominantRecessive, gridLines: true,
+    driftFreeShown: false, ...await pictureLayout(page) });
 const coreReading = (view, [x, y]) => core.chartReading(view, values, history,
                                                         core.defaultChartStyle(), x, y);
 
@@ -35,10 +37,11 @@ const clientPoint = (page, [x, y]) => page.evaluate(([x, y]) => {
 // Picture points over the curves from a quarter, half and three quarters of the picture's width
 // on, and one in the picture's corner, beside them.
 function chartPoints(view) {
-    const row = 200;
-    const over = [178, 356, 534].map((from) => {
+    const row = Math.round(view.pictureHeight / 2);
+    const quarter = Math.round(view.pictureWidth / 4);
+    const over = [quarter, 2 * quarter, 3 * quarter].map((from) => {
         let x = from;
-        while (x < from + 178 && coreReading(view, [x, row]) === "")
+        while (x < from + quarter && coreReading(view, [x, row]) === "")
             ++x;
         assert.notEqual(coreReading(view, [x, row]), "", `no reading from ${from} on`);
         return [x, row];
@@ -133,16 +136,17 @@ for (const viewport of ipadViewports) {
                      "pinch-zoom");
 
         await runWithoutDrift(page);
-        const { over, beside } = chartPoints(alleleView);
+        const view = await alleleView(page);
+        const { over, beside } = chartPoints(view);
 
         // The mouse: resting over the curves shows the reading, which follows the mouse along
         // them and goes beside them.
         await page.mouse.move(...await clientPoint(page, over[0]));
         await reading(page).waitFor();
-        assert.equal(await reading(page).textContent(), coreReading(alleleView, over[0]));
+        assert.equal(await reading(page).textContent(), coreReading(view, over[0]));
         for (const point of over.slice(1)) {
             await page.mouse.move(...await clientPoint(page, point));
-            assert.equal(await reading(page).textContent(), coreReading(alleleView, point));
+            assert.equal(await reading(page).textContent(), coreReading(view, point));
         }
         await page.mouse.move(...await clientPoint(page, beside));
         await reading(page).waitFor({ state: "hidden" });
@@ -153,7 +157,7 @@ for (const viewport of ipadViewports) {
         await page.getByRole("button", { name: "Genotypfrequenzen", exact: true }).tap();
         await pictureMenuButton(page).tap();
         await page.getByRole("menuitemcheckbox", { name: driftFreeEntry }).tap();
-        const genotypeView = { ...alleleView, kind: core.ChartKind.Genotype, driftFreeShown: true };
+        const genotypeView = { ...view, kind: core.ChartKind.Genotype, driftFreeShown: true };
         const description = await page.locator("#picture").getAttribute("aria-label");
         const cdp = await page.context().newCDPSession(page);
         await touch(cdp, "touchStart", await clientPoint(page, over[1]));

@@ -8,7 +8,7 @@ import { mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { core, pngSize } from "./page_session.mjs";
+import { core, expectedStatusLine, pngSize } from "./page_session.mjs";
 import { openEngine } from "./webkit_engine.mjs";
 
 const [pagePath] = process.argv.slice(2);
@@ -52,7 +52,7 @@ try {
     assert.equal(entered.generationCount, standard.generationCount + 1);
     await engine.waitFor(
         `(expected) => JSON.stringify((${statusPanels})()) === JSON.stringify(expected)`,
-        core.statusTexts(entered, mode));
+        expectedStatusLine(entered, mode));
 
     // F3 and a start-value file: its name in the caption, its values in the status line.
     const loaded = { ...standard, populationSize: 250, generationCount: 80 };
@@ -60,7 +60,7 @@ try {
     await engine.upload("input[type=file]", "Versuch 1.zgp", core.startValueFile(loaded, mode));
     await engine.waitFor("(caption) => document.querySelector('title').textContent === caption",
                          core.startValueFileCaption("Versuch 1.zgp"));
-    assert.deepEqual(await engine.evaluate(statusPanels), core.statusTexts(loaded, mode));
+    assert.deepEqual(await engine.evaluate(statusPanels), expectedStatusLine(loaded, mode));
 
     const picture = path.join(folder, "page.png");
     await engine.screenshot(picture);
