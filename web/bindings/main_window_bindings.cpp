@@ -87,7 +87,6 @@ val mainWindowTexts() {
     texts.set("newCalculationNotice", text(newCalculationNotice));
     texts.set("newCalculationNoticeMilliseconds", newCalculationNoticeMilliseconds);
     texts.set("newVersionButton", text(newVersionButton));
-    texts.set("startPrompt", text(startPrompt));
     texts.set("clearedPicture", text(clearedPictureDescription));
     texts.set("standardValuesTitle", text(standardValuesTitle));
     texts.set("standardValuesQuestion", text(standardValuesQuestion));
@@ -129,8 +128,8 @@ EMSCRIPTEN_BINDINGS(main_window) {
     function("toolButtons", &toolButtons);
     function("mainWindowTexts", &mainWindowTexts);
     function(
-        "clearedPictureSvg", +[](const val &view, const ChartStyle &style, bool withStartPrompt) {
-            return clearedPictureSvg(chartViewFrom(view), style, withStartPrompt);
+        "clearedPictureSvg", +[](const val &view, const ChartStyle &style) {
+            return clearedPictureSvg(chartViewFrom(view), style);
         });
     function(
         "startValueFileCaption",

@@ -110,18 +110,10 @@ std::string chartReading(const ChartView &view, const StartValues &values,
     return chartReadingText(scene, view.kind, *generation, driftFree ? &*driftFree : nullptr);
 }
 
-std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style,
-                              bool withStartPrompt) {
+std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style) {
     const PictureSize picture = pictureSize(view);
     SvgCanvas canvas = pictureCanvas(view);
     ClearPicture(canvas, style, picture.width, picture.height);
-    if (!withStartPrompt)
-        return canvas.svg();
-    const TextPlace prompt =
-        isLaidOutForText(view)
-            ? centredTextPlace(picture.width, picture.height, view.textSize, startPrompt)
-            : TextPlace{startPromptX, startPromptY};
-    canvas.textOut(prompt.x, prompt.y, startPrompt);
     return canvas.svg();
 }
 

@@ -52,9 +52,8 @@ std::string chartSvg(const ChartView &view, const StartValues &values,
 std::string chartReading(const ChartView &view, const StartValues &values,
                          const GenerationHistory &history, const ChartStyle &style, int x, int y);
 
-// The cleared picture for that view, with the start-up prompt in it or without; on a picture
-// laid out for a text size, the prompt stands in its middle at that size.
-std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style, bool withStartPrompt);
+// The cleared picture for that view.
+std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style);
 
 // A caption's phrases (see startValuePhrases) as one text, for the browser to break into lines.
 std::string captionText(const std::vector<std::string> &phrases);

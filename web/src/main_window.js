@@ -17,8 +17,7 @@ const resultButtons = ["SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedBut
 export function createMainWindow(core, ui, dialogs) {
     const texts = core.mainWindowTexts();
     const view = { kind: core.ChartKind.Allele, mode: core.InheritanceMode.DominantRecessive,
-                   gridLines: true, driftFreeShown: false, windowWidth: 792, windowHeight: 550,
-                   shownGenerations: -1 };
+                   gridLines: true, driftFreeShown: false };
     // The picture laid out for the page's size and text size, at each drawing.
     const pictureView = (chartView) => ({ ...chartView, ...ui.picture.layout() });
     const draws = new core.DriftDraws(crypto.getRandomValues(new Uint32Array(1))[0]);
@@ -32,8 +31,6 @@ export function createMainWindow(core, ui, dialogs) {
         redrawShownChart: null,
         noticeTimer: null,
     };
-
-    const resultsExist = () => ui.menu.isEnabled("Genotypfrequenzen1");
 
     function setCaption(caption) {
         document.title = caption;
@@ -63,13 +60,10 @@ export function createMainWindow(core, ui, dialogs) {
     }
 
     function ClearPicture() {
-        showOnPicture(core.clearedPictureSvg(pictureView(view), state.style, false),
-                      texts.clearedPicture);
+        showOnPicture(core.clearedPictureSvg(pictureView(view), state.style), texts.clearedPicture);
     }
 
     function drawChart(kind, kindName) {
-        if (!resultsExist())
-            return;
         const chartView = pictureView({ ...view, kind, mode: state.mode,
                                         gridLines: ui.menu.isChecked("Hilfslinien1"),
                                         shownGenerations: ui.flow.generation });
@@ -84,7 +78,7 @@ export function createMainWindow(core, ui, dialogs) {
     function redrawPicture() {
         if (state.shownChart)
             state.redrawShownChart();
-        else if (resultsExist())
+        else
             ClearPicture();
     }
 
@@ -173,13 +167,11 @@ export function createMainWindow(core, ui, dialogs) {
     // The line of the generation the run flow shows is marked while the run unfolds.
     function showTable(kind, title, heading, lines) {
         const generation = ui.flow.generation;
-        if (resultsExist())
-            return showTableDialog({ title, heading, lines, closeCaption: texts.tableCloseButton,
-                                     currentLine: generation < state.values.generationCount
-                                         ? generation : null,
-                                     menu: { name: core.exportTexts().tableMenuButton,
-                                             entries: core.tableMenuEntries(),
-                                             commands: exports.tableCommands(kind, title) } });
+        return showTableDialog({ title, heading, lines, closeCaption: texts.tableCloseButton,
+                                 currentLine: generation < state.values.generationCount ? generation : null,
+                                 menu: { name: core.exportTexts().tableMenuButton,
+                                         entries: core.tableMenuEntries(),
+                                         commands: exports.tableCommands(kind, title) } });
     }
 
     // A page cannot close the browser's tab: ending starts the program afresh, as it would
@@ -273,22 +265,19 @@ export function createMainWindow(core, ui, dialogs) {
         return true;
     }
 
+    // The page opens on a run of the standard values, drawn at once, for the panel to change.
     function FormCreate() {
         setCaption(texts.startCaption);
         UpdateStatusBar();
-        for (const name of resultCommands)
-            ui.menu.setEnabled(name, false);
-        for (const name of [...resultButtons, "SpeedButton8"])
-            ui.tools.setEnabled(name, false);
         ui.menu.setChecked("Dominantrezessiv1", true);
         ui.menu.setChecked("Symbolleiste1", true);
         ui.menu.setChecked("Hilfslinien1", true);
-        ui.picture.setSwitchEnabled(false);
-        ui.pictureMenu.setEnabled("DriftFreeRun", false);
         ui.pictureMenu.setChecked("DriftFreeRun", false);
-        showOnPicture(core.clearedPictureSvg(view, state.style, true), texts.startPrompt);
         ui.notice.textContent = texts.newCalculationNotice;
         ui.notice.hidden = true;
+        EnableResultCommands();
+        ComputeGenerations();
+        GrafikAllelfrequenzen2Click();
     }
 
     FormCreate();
@@ -296,11 +285,6 @@ export function createMainWindow(core, ui, dialogs) {
     // What the chart on the picture shows at its point (x, y), or "".
     const readChart = (x, y) => state.shownView === null
         ? "" : core.chartReading(state.shownView, state.values, state.history, state.style, x, y);
-
-    // The page opens on a run of the standard values, drawn at once, for the panel to change.
-    EnableResultCommands();
-    ComputeGenerations();
-    GrafikAllelfrequenzen2Click();
 
     return { run: (name) => commands[name](), FormKeyDown, Eingabe1Click, openDroppedFile, readChart,
              panelBarMoved, panelDriftSwitched, reroll: SpeedButton8Click, redrawPicture };

@@ -103,10 +103,4 @@ FrameMetrics pageFrameMetrics(int pictureWidth, int pictureHeight, int textSize)
     return metrics;
 }
 
-TextPlace centredTextPlace(int pictureWidth, int pictureHeight, int textSize,
-                           std::string_view text) {
-    const int width = estimatedTextWidth(text, characterWidthPerSize * textSize);
-    return {(pictureWidth - width) / 2, (pictureHeight - textSize) / 2};
-}
-
 } // namespace zygora

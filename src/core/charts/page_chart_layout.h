@@ -14,9 +14,4 @@ namespace zygora {
 // text heights wide and 20 high.
 FrameMetrics pageFrameMetrics(int pictureWidth, int pictureHeight, int textSize);
 
-// The top-left corner of `text` centred on a picture of this size, its texts `textSize` pixels
-// high.
-TextPlace centredTextPlace(int pictureWidth, int pictureHeight, int textSize,
-                           std::string_view text);
-
 } // namespace zygora

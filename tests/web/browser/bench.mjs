@@ -1,7 +1,8 @@
 // How fast the browser edition is in Debian's Chromium on this machine: the page's size, the
-// time from opening it until it takes input plus a run of the standard start values as a user
-// starts it (F10, OK) until its chart is laid out, and a new run (F9) until its chart is laid
-// out. The median of RUNS openings and of twenty new runs in each.
+// time from opening it until it takes input with the run of the standard start values drawn, and
+// the longest task meanwhile; a new run (F9) until its chart is laid out; a change on the panel
+// (the start frequency's slider, N = 30000, 300 generations) from its input event until its chart
+// is laid out. The median of RUNS openings and of twenty new runs and changes in each.
 // Then the largest Versuchsreihe the page allows (the largest N, the most populations and
 // generations, Wright-Fisher, a fixed seed): in the page's worker from Start until its result is
 // laid out, against the same experiment with its report in the native core on one thread
@@ -23,8 +24,14 @@ const experimentRuns = 5;
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const core = await createRequire(import.meta.url)(resolve(modulePath))();
 
-// Notes the moment the page is ready for input, from the start of its navigation.
+// Notes the moment the page is ready for input, from the start of its navigation, and the page's
+// long tasks until then.
 function noteReady() {
+    window.openingTasks = [];
+    new PerformanceObserver((list) => {
+        if (window.readyAt === undefined)
+            window.openingTasks.push(...list.getEntries().map((task) => task.duration));
+    }).observe({ type: "longtask", buffered: true });
     new MutationObserver(() => {
         if (document.body?.dataset.ready !== undefined)
             window.readyAt ??= performance.now();
@@ -33,22 +40,6 @@ function noteReady() {
 
 // Commands are timed until the page's layout holds what they drew; the display paints it at its
 // next frame.
-
-// The standard run as a user starts it, F10 and OK, until its chart is laid out.
-async function timeStandardRun() {
-    const start = performance.now();
-    document.dispatchEvent(new KeyboardEvent("keydown", { key: "F10", bubbles: true }));
-    const dialog = document.querySelector("dialog[open]");
-    // The run follows the dialog's close event, which comes as a task of its own.
-    const closed = new Promise((resolve) =>
-        dialog.addEventListener("close", () => setTimeout(resolve), { once: true }));
-    dialog.querySelector("button.default-button").click();
-    await closed;
-    if (!document.querySelector("#picture polyline"))
-        throw new Error("no chart after F10 and OK");
-    document.getElementById("picture").getBoundingClientRect(); // laid out
-    return performance.now() - start;
-}
 
 // F9 pressed once a frame, as a user presses it again and again: the time of each new run until
 // its chart is laid out, after a few presses for the browser to settle.
@@ -63,6 +54,29 @@ async function timeNewRuns() {
     }
     return times.slice(5);
 }
+
+// The panel's start frequency slider moved once a frame, as a finger moves it, with the largest
+// run loaded: the time of each change from its input event until its chart is laid out.
+async function timePanelChanges(fileBytes) {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([new Uint8Array(fileBytes)], "Gross.zgp"));
+    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true }));
+    while (!document.title.includes("Gross"))
+        await new Promise((resolve) => setTimeout(resolve, 10));
+    const slider = document.querySelector("#control-panel input[type=range][max='100']");
+    const times = [];
+    for (let i = 0; i < 25; ++i) {
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        slider.value = String(20 + (i % 2 === 0 ? i : 60 - i));
+        const start = performance.now();
+        slider.dispatchEvent(new Event("input", { bubbles: true }));
+        document.getElementById("picture").getBoundingClientRect(); // laid out
+        times.push(performance.now() - start);
+    }
+    return times.slice(5);
+}
+const largestRun = core.startValueFile({ ...core.defaultStartValues(), populationSize: 30000,
+                                         generationCount: 300 }, core.InheritanceMode.DominantRecessive);
 
 // The largest Versuchsreihe: the standard start values with the largest N, the most populations
 // and generations the dialog takes, Wright-Fisher, seed 1.
@@ -177,7 +191,9 @@ function wasmExperimentTimes() {
 
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
 const loads = [];
+const openingTasks = [];
 const newRuns = [];
+const panelChanges = [];
 const experiments = [];
 try {
     for (let i = 0; i < runs; ++i) {
@@ -185,8 +201,12 @@ try {
         await page.addInitScript(noteReady);
         await page.goto(pathToFileURL(pagePath).href);
         await page.locator("body[data-ready]").waitFor();
-        loads.push(await page.evaluate(() => window.readyAt) + await page.evaluate(timeStandardRun));
+        if (!(await page.locator("#picture polyline").count()))
+            throw new Error("no run drawn at the opening");
+        loads.push(await page.evaluate(() => window.readyAt));
+        openingTasks.push(...await page.evaluate(() => window.openingTasks));
         newRuns.push(...await page.evaluate(timeNewRuns));
+        panelChanges.push(...await page.evaluate(timePanelChanges, [...largestRun]));
         await page.close();
     }
     const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
@@ -207,8 +227,14 @@ const size = (await stat(pagePath)).size;
 const line = (what, value, unit, target = "") =>
     console.log(`${what.padEnd(48)} ${value.padStart(7)} ${unit.padEnd(3)} ${target}`);
 line("zygora.html", (size / 1024).toFixed(0), "KB", "(at most 1024 KB)");
-line("opening to a drawn standard run (median)", median(loads).toFixed(1), "ms", "(at most 300 ms)");
+// The browser reports tasks of 50 ms and more only.
+const taskText = (duration) => (duration === 0 ? "< 50" : duration.toFixed(0));
+line("opening to a drawn standard run (median)", median(loads).toFixed(1), "ms", "(at most 150 ms)");
+line("longest task while it opens", taskText(Math.max(0, ...openingTasks)), "ms", "(under 50 ms)");
 line("F9, a new run drawn (median)", median(newRuns).toFixed(2), "ms", "(at most 4 ms)");
+line("a panel change drawn, N = 30000, 300 generations (median)", median([...panelChanges]).toFixed(2), "ms",
+     "(at most 16 ms)");
+line("a panel change drawn, the slowest", Math.max(...panelChanges).toFixed(2), "ms");
 console.log(`The largest Versuchsreihe: ${core.experimentStartValueSummary(largestValues, mode)}; ` +
             `${largestForm.populationCount} populations, ${largestForm.generations} generations, Wright-Fisher`);
 line("  in the page, Start to the result laid out", inPage.toFixed(0), "ms");
@@ -216,8 +242,6 @@ line("  native core, one thread, with its report", native.toFixed(0), "ms");
 line("  WebAssembly core in Node, with its report", wasm.toFixed(0), "ms");
 line("  page against native", (inPage / native).toFixed(2), "x", "(at most 1.3 x)");
 line("  longest gap between frames while it runs", most("longestGap").toFixed(0), "ms");
-// The browser reports tasks of 50 ms and more only.
-const taskText = (duration) => (duration === 0 ? "< 50" : duration.toFixed(0));
 line("  longest task of the page while it runs", taskText(most("longestTaskRunning")), "ms");
 line("  longest task of the page, showing the result", taskText(most("longestTask")), "ms");
 line("  longest task laying out a layer of the chart", taskText(most("chartTask")), "ms");
