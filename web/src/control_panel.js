@@ -74,7 +74,12 @@ export function createControlPanel(panel, core, explanations, { onBar, onDrift, 
         const more = panelButton("+", "panel-step", texts.increaseButton);
         const slide = panelElement("div", "panel-slide");
         slide.append(less, slider, more);
-        rowElement.append(head, slide);
+        // Why a typed value was refused, said where it was typed.
+        const hint = panelElement("p", "panel-hint");
+        hint.id = `panel-hint-${id}`;
+        hint.hidden = true;
+        field.setAttribute("aria-describedby", hint.id);
+        rowElement.append(head, slide, hint);
 
         const jumps = core.barJumps(row.bar);
         if (jumps.length > 0) {
@@ -86,7 +91,7 @@ export function createControlPanel(panel, core, explanations, { onBar, onDrift, 
             }
             rowElement.append(chips);
         }
-        return { row, rowElement, name, field, slider, less, more, position: 0 };
+        return { row, rowElement, name, field, hint, slider, less, more, position: 0 };
     }
 
     const rows = core.startValueBarRows(core.InheritanceMode.DominantRecessive).map(barRow);
@@ -100,7 +105,7 @@ export function createControlPanel(panel, core, explanations, { onBar, onDrift, 
         ? core.populationFromSlider(Number(control.slider.value)) : Number(control.slider.value);
 
     for (const control of rows) {
-        const { row, field, slider, less, more } = control;
+        const { row, field, hint, slider, less, more } = control;
         slider.addEventListener("input", () => onBar(row.bar, positionOfSlider(control)));
         // − and + move the population a step of its scale, the others a small step of their bar.
         const step = (direction) => {
@@ -116,7 +121,8 @@ export function createControlPanel(panel, core, explanations, { onBar, onDrift, 
         const enter = () => {
             const position = core.barPositionFromText(row.bar, field.value, generationCount);
             field.setAttribute("aria-invalid", String(position === null));
-            field.title = position === null ? core.barEntryHint(row.bar, generationCount) : "";
+            hint.textContent = position === null ? core.barEntryHint(row.bar, generationCount) : "";
+            hint.hidden = position !== null;
             if (position !== null)
                 onBar(row.bar, position);
         };
@@ -158,7 +164,7 @@ export function createControlPanel(panel, core, explanations, { onBar, onDrift, 
                 control.slider.setAttribute("aria-valuetext", fieldTexts[index]);
                 control.field.value = fieldTexts[index];
                 control.field.removeAttribute("aria-invalid");
-                control.field.title = "";
+                control.hint.hidden = true;
             });
             driftBox.checked = drift;
             reroll.setAttribute("aria-disabled", String(!drift));

@@ -38,14 +38,13 @@ function measuredLayout(figure) {
 export function createPicture(figure, caption, chartSwitch, { allele, genotype }, onAllele,
                               onGenotype, onResize) {
     figure.setAttribute("role", "img");
-    let layout = measuredLayout(figure);
+    let layout = null; // what the picture shown was laid out for
     let resizeFrame = null;
     new ResizeObserver(() => {
         const measured = measuredLayout(figure);
-        if (measured.pictureWidth === layout.pictureWidth &&
+        if (layout && measured.pictureWidth === layout.pictureWidth &&
             measured.pictureHeight === layout.pictureHeight && measured.textSize === layout.textSize)
             return;
-        layout = measured;
         cancelAnimationFrame(resizeFrame);
         resizeFrame = requestAnimationFrame(onResize);
     }).observe(figure);
@@ -76,7 +75,8 @@ export function createPicture(figure, caption, chartSwitch, { allele, genotype }
             alleleButton.setAttribute("aria-pressed", String(kind === "allele"));
             genotypeButton.setAttribute("aria-pressed", String(kind === "genotype"));
         },
-        layout: () => layout,
+        // The layout for the next picture: the picture's size and text size as they are now.
+        layout: () => (layout = measuredLayout(figure)),
         setSwitchEnabled(enabled) {
             chartSwitch.hidden = !enabled;
         },

@@ -98,6 +98,10 @@ await withPage(ipadViewports[0], async ({ page }) => {
     for (const refused of ["abc", "2", ""]) {
         await typeInto(page, bars.Frequency, refused);
         assert.equal(await field(page, bars.Frequency).getAttribute("aria-invalid"), "true", refused);
+        // The refusal is said beside the field, as the field's description.
+        const hint = await field(page, bars.Frequency).getAttribute("aria-describedby");
+        assert.equal(await page.locator(`[id="${hint}"]`).textContent(),
+                     core.barEntryHint(bars.Frequency, values.generationCount));
         await expectValues({}, `"${refused}" changes nothing`);
     }
     await panelRow(page, bars.Population).getByRole("button", { name: "10000", exact: true }).tap();
