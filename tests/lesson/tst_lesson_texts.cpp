@@ -1,3 +1,4 @@
+#include "core/experiment/experiment_texts.h"
 #include "core/lesson/lesson_texts.h"
 #include "core/lesson/status_values.h"
 #include "core/lesson/term_explanations.h"
@@ -68,6 +69,21 @@ private slots:
             QVERIFY2(isExplained(value.term), value.name.c_str());
         QCOMPARE(termOfBar(StartValueBar::FitnessBB), std::string_view("fitness"));
         QCOMPARE(termOfBar(StartValueBar::MutationBA), std::string_view("mutation"));
+    }
+
+    // The result's rows and its note name only explained terms, and the rows a pupil asks about
+    // name one.
+    void everyResultTermIsExplained() {
+        for (std::size_t row = 0; row < resultRowCount; ++row) {
+            const std::string_view term = resultRowTerm(static_cast<ResultRow>(row));
+            QVERIFY2(term.empty() || isExplained(term), term.data());
+        }
+        for (const ResultRow row : {rowFixed, rowLost, rowMeanHeterozygosity, rowFixationIndex})
+            QVERIFY(!resultRowTerm(row).empty());
+        ExperimentResult afterBottleneck;
+        afterBottleneck.settings.bottleneck = Bottleneck{};
+        QVERIFY(isExplained(theoryNoteTerm(afterBottleneck)));
+        QVERIFY(theoryNoteTerm(ExperimentResult{}).empty());
     }
 
     // Each row: the names and values in the status line's order.

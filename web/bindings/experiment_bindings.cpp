@@ -142,15 +142,18 @@ val reportValue(const ExperimentReport &shown) {
     val report = val::object();
     report.set("heading", shown.heading);
     val figures = val::array();
-    for (const ResultFigure &figure : shown.figures) {
+    for (std::size_t index = 0; index < shown.figures.size(); ++index) {
+        const ResultFigure &figure = shown.figures[index];
         val row = val::object();
         row.set("caption", figure.caption);
         row.set("observed", figure.observed);
         row.set("expected", figure.expected);
+        row.set("term", std::string(resultRowTerm(static_cast<ResultRow>(index))));
         figures.call<void>("push", row);
     }
     report.set("figures", figures);
     report.set("theoryNote", shown.theoryNote);
+    report.set("theoryNoteTerm", shown.theoryNoteTerm);
     report.set("chartDescription", shown.chartDescription);
     report.set("histogramDescription", shown.histogramDescription);
     report.set("chartSvg", shown.chartSvg);

@@ -43,6 +43,7 @@ ExperimentReport experimentReport(const ExperimentResult &result, InheritanceMod
         experimentHeading(result),
         resultFigures(result),
         theoryNote(result),
+        std::string(theoryNoteTerm(result)),
         experimentChartDescription(result),
         finalFrequencyHistogramDescription(result),
         svgOf(openingChartSize, drawChart),

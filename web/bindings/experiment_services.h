@@ -19,6 +19,7 @@ struct ExperimentReport {
     std::string heading;
     std::array<ResultFigure, resultRowCount> figures;
     std::string theoryNote;
+    std::string theoryNoteTerm; // explained, empty where the note adds none
     std::string chartDescription;
     std::string histogramDescription;
     std::string chartSvg; // of openingChartSize

@@ -2,7 +2,8 @@
 // beside what theory expects. Its words, ranges, pictures, figures, numbers for the clipboard and
 // CSV file all come from the core; the run goes on in workers with a progress bar and can be
 // cancelled. The result stands at the top, the settings below it, the models' explanations behind
-// a button. The chart leaves the dialog as PNG, SVG or on paper with its caption.
+// a button. The chart leaves the dialog as PNG, SVG or on paper with its caption. A "?" beside
+// each technical term explains it in plain words.
 
 import { addButton, createDialog, runDialog } from "./dialog_frame.js";
 import { browserDecimalSign, offerDownload } from "./files.js";
@@ -61,7 +62,17 @@ function textLine(parent, tag, text, className = "") {
     return element;
 }
 
-export function createExperimentDialog(core) {
+// `element` and the "?" after it, kept together in the layout.
+function withExplanation(element, button) {
+    const pair = document.createElement("span");
+    pair.className = "experiment-term";
+    element.replaceWith(pair);
+    pair.append(element, button);
+    return pair;
+}
+
+// `explanations`: the page's "?" buttons, made by createExplanations.
+export function createExperimentDialog(core, explanations) {
     const texts = core.experimentTexts();
     const { dialog, body } = createDialog(texts.title);
     dialog.classList.add("experiment-dialog");
@@ -82,6 +93,9 @@ export function createExperimentDialog(core) {
     seed.placeholder = texts.seedPlaceholder;
     seed.inputMode = "numeric";
     seed.autocomplete = "off";
+    for (const [field, term] of [[populationCount, "populationCount"], [generations, "generations"],
+                                 [seed, "seed"]])
+        withExplanation(field.labels[0], explanations.button(term));
     textLine(experiment, "p", texts.seedHint, "experiment-hint");
     const startButton = plainButton(experiment, texts.startButton);
     startButton.classList.add("default-button");
@@ -99,27 +113,31 @@ export function createExperimentDialog(core) {
     modelInfo.setAttribute("aria-label", texts.modelInfoButton);
     model.querySelector("legend").after(modelInfo);
     const modelTexts = [];
-    const modelChoice = (caption, explanation) => {
+    const modelChoice = (caption, explanation, term) => {
         const radio = experimentField("radio", { container: model });
         radio.name = "experiment-model";
         const label = document.createElement("label");
         label.htmlFor = radio.id;
         label.textContent = caption;
         model.append(label);
+        withExplanation(label, explanations.button(term));
         const text = textLine(model, "p", explanation, "experiment-hint");
         text.id = `${radio.id}-text`;
         radio.setAttribute("aria-describedby", text.id);
         modelTexts.push(text);
         return radio;
     };
-    const mainWindowModel = modelChoice(texts.mainWindowModel, texts.mainWindowModelText);
-    const wrightFisherModel = modelChoice(texts.wrightFisherModel, texts.wrightFisherText);
+    const mainWindowModel = modelChoice(texts.mainWindowModel, texts.mainWindowModelText,
+                                        "mainWindowModel");
+    const wrightFisherModel = modelChoice(texts.wrightFisherModel, texts.wrightFisherText,
+                                          "wrightFisher");
     wrightFisherModel.checked = true;
     const islands = document.createElement("div");
     islands.className = "experiment-islands";
     model.append(islands);
     const migration = numberField(islands, texts.migrationLabel, 0, 0, 0);
     migration.title = texts.migrationHint;
+    withExplanation(migration.labels[0], explanations.button("migration"));
     const bottleneck = document.createElement("div");
     bottleneck.className = "experiment-bottleneck";
     islands.append(bottleneck);
@@ -128,6 +146,7 @@ export function createExperimentDialog(core) {
     bottleneckOnLabel.htmlFor = bottleneckOn.id;
     bottleneckOnLabel.textContent = texts.bottleneckFromLabel;
     bottleneck.append(bottleneckOnLabel);
+    withExplanation(bottleneckOnLabel, explanations.button("bottleneck"));
     const bottleneckFrom = numberField(bottleneck, null, 1, 1, 1, texts.bottleneckFromLabel);
     const bottleneckTo = numberField(bottleneck, texts.bottleneckToWord, 1, 1, 1,
                                      texts.bottleneckToLabel);
@@ -202,10 +221,13 @@ export function createExperimentDialog(core) {
             return;
         const head = figures.insertRow();
         head.insertCell();
-        for (const column of [texts.observedColumn, texts.expectedColumn]) {
+        for (const [column, term] of [[texts.observedColumn, ""],
+                                      [texts.expectedColumn, "expectation"]]) {
             const cell = document.createElement("th");
             cell.scope = "col";
             cell.textContent = column;
+            if (term)
+                cell.append(explanations.button(term));
             head.append(cell);
         }
         for (const row of rows.filter((figure) => figure.caption !== "")) {
@@ -213,6 +235,8 @@ export function createExperimentDialog(core) {
             const caption = document.createElement("th");
             caption.scope = "row";
             caption.textContent = row.caption;
+            if (row.term)
+                caption.append(explanations.button(row.term));
             line.append(caption);
             line.insertCell().textContent = row.observed;
             line.insertCell().textContent = row.expected;
@@ -312,7 +336,10 @@ export function createExperimentDialog(core) {
         describe(histogram, report.histogramDescription);
         heading.textContent = report.heading;
         showFigures(report.figures);
-        theoryNote.textContent = report.theoryNote;
+        theoryNote.replaceChildren();
+        textLine(theoryNote, "span", report.theoryNote);
+        if (report.theoryNoteTerm)
+            theoryNote.append(" ", explanations.button(report.theoryNoteTerm));
         chartCaption.textContent = report.chartCaption;
         shown = report;
         setRunning(false);

@@ -1,6 +1,7 @@
 // The plain explanations of the lesson's terms: a "?" beside a term opens a small box with the
 // core's words for it, beside the term and not over the chart; a tap elsewhere, "Schließen" or
-// Esc closes it again.
+// Esc closes it again. A "?" inside a modal dialog opens the box in that dialog, the only part of
+// the page that can be used while it is open, and Esc there closes the box, not the dialog.
 
 let explanationCount = 0;
 
@@ -29,7 +30,7 @@ export function createExplanations(explanations, texts) {
             return;
         box.hidden = true;
         opener.setAttribute("aria-expanded", "false");
-        if (returnFocus)
+        if (returnFocus && opener.isConnected)
             opener.focus();
         opener = null;
     }
@@ -47,6 +48,9 @@ export function createExplanations(explanations, texts) {
     function show(button, entry) {
         hide();
         opener = button;
+        const layer = button.closest("dialog[open]") ?? document.body;
+        if (box.parentElement !== layer)
+            layer.append(box);
         heading.textContent = entry.title;
         text.textContent = entry.text;
         box.hidden = false;
@@ -56,13 +60,14 @@ export function createExplanations(explanations, texts) {
     }
 
     close.addEventListener("click", () => hide({ returnFocus: true }));
-    box.addEventListener("keydown", (event) => {
-        if (event.key !== "Escape")
+    // Before the dialog around the box hears of the key.
+    document.addEventListener("keydown", (event) => {
+        if (event.key !== "Escape" || box.hidden)
             return;
         event.stopPropagation();
         event.preventDefault();
         hide({ returnFocus: true });
-    });
+    }, { capture: true });
     document.addEventListener("pointerdown", (event) => {
         if (!box.hidden && !box.contains(event.target) && event.target !== opener)
             hide();

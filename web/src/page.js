@@ -58,7 +58,7 @@ mainWindow = createMainWindow(
     { startValues: once(() => createStartValueDialog(core)),
       chartStyle: once(() => createChartStyleDialog(core)),
       info: once(() => createInfoDialog(core)),
-      experiment: once(() => createExperimentDialog(core)) });
+      experiment: once(() => createExperimentDialog(core, explanations)) });
 
 attachChartReading(document.getElementById("picture"), (x, y) => mainWindow.readChart(x, y));
 

@@ -163,6 +163,21 @@ std::array<ResultFigure, resultRowCount> resultFigures(const ExperimentResult &r
     return figures;
 }
 
+std::string_view resultRowTerm(ResultRow row) {
+    switch (row) {
+    case rowFixed:
+        return "fixation";
+    case rowLost:
+        return "loss";
+    case rowMeanHeterozygosity:
+        return "heterozygosity";
+    case rowFixationIndex:
+        return "fst";
+    default:
+        return {};
+    }
+}
+
 std::string experimentHeading(const ExperimentResult &result) {
     const ExperimentSettings &settings = result.settings;
     const int count = settings.populationCount;
@@ -228,6 +243,10 @@ std::string theoryNote(const ExperimentResult &result) {
     if (result.islands)
         note += isolatedFixationIndexNote();
     return note + effectiveSize;
+}
+
+std::string_view theoryNoteTerm(const ExperimentResult &result) {
+    return result.settings.bottleneck ? "effectiveSize" : "";
 }
 
 } // namespace zygora

@@ -45,6 +45,9 @@ struct ResultFigure {
 
 std::array<ResultFigure, resultRowCount> resultFigures(const ExperimentResult &result);
 
+// The explained term a row's caption names, empty where it names none.
+std::string_view resultRowTerm(ResultRow row);
+
 // What was run: populations, model, generations, migration and bottleneck where there are any,
 // and the seed, so that it can be repeated.
 std::string experimentHeading(const ExperimentResult &result);
@@ -64,5 +67,9 @@ std::string finalFrequencyHistogramDescription(const ExperimentResult &result);
 // What the expected figures mean, or, without them, what the populations on screen did; with a
 // bottleneck also the effective population size.
 std::string theoryNote(const ExperimentResult &result);
+
+// The explained term the theory note adds to the figures' (the effective population size after a
+// bottleneck), empty where it adds none.
+std::string_view theoryNoteTerm(const ExperimentResult &result);
 
 } // namespace zygora

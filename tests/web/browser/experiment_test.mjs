@@ -8,13 +8,19 @@
 // layers that draw the pixels of the full SVG document, whose chart leaves
 // by "Grafik ..." as the core's SVG, as a PNG of twice its pixels and on one printed page with
 // its caption alone; settings the core cannot run bring its warning; axe-core finds no
-// violation in the open dialog, before and after a result and with the chart's menu open.
+// violation in the open dialog, before and after a result and with the chart's menu open. Each
+// technical term of the settings and the result has a "?" of at least 44×44 px that opens the
+// core's explanation inside the dialog, where it can be used; Esc closes it and leaves the dialog
+// open, and axe-core finds no violation while it is shown.
 // Usage: node experiment_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
 import { accessibilityViolations, core, download, ipadViewports, openExperimentDialog, pngSize, svgSize,
          utf8, withPage } from "./page_session.mjs";
 
 const texts = core.experimentTexts();
+const lessonTexts = core.lessonTexts();
+const termExplanations = new Map(core.termExplanations().map((entry) => [entry.term, entry]));
+const explainName = (term) => `${lessonTexts.explainButton}: ${termExplanations.get(term).title}`;
 const values = core.defaultStartValues();
 const limits = core.experimentLimits(values);
 
@@ -197,10 +203,16 @@ async function seededRunIsTheCores(page) {
     assert.equal(await chart.getAttribute("aria-description"), expected.chartDescription);
     const histogram = experimentDialog(page).getByRole("img", { name: texts.histogramName });
     assert.equal(await histogram.innerHTML(), await asParsed(page, expected.histogramSvg));
+    // Each row's words and the name of its "?", where it has one.
     const shownRows = await experimentDialog(page).locator(".experiment-figures tr").evaluateAll(
-        (rows) => rows.slice(1).map((row) => [...row.cells].map((cell) => cell.textContent)));
+        (rows) => rows.slice(1).map((row) => [
+            ...[...row.cells].map((cell) => [...cell.childNodes]
+                .filter((node) => node.nodeType === Node.TEXT_NODE)
+                .map((node) => node.textContent).join("")),
+            row.querySelector("button")?.getAttribute("aria-label") ?? ""]));
     assert.deepEqual(shownRows, expected.figures.filter((figure) => figure.caption !== "")
-        .map((figure) => [figure.caption, figure.observed, figure.expected]));
+        .map((figure) => [figure.caption, figure.observed, figure.expected,
+                          figure.term ? explainName(figure.term) : ""]));
     const file = await download(page, () => button(page, texts.csvButton).tap());
     assert.equal(file.name, fileName("csv"));
     assert.deepEqual(file.bytes, expected.csv);
@@ -208,7 +220,42 @@ async function seededRunIsTheCores(page) {
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected.clipboardText);
     assert.equal(await button(page, texts.copyButton).getAttribute("title"), texts.copyHint);
     assert.deepEqual(await accessibilityViolations(page), []);
+    await termsAreExplainedInTheDialog(page, expected);
     await chartLeavesTheDialog(page, expected);
+}
+
+// The "?" beside each term of the settings and of the result `expected` (a bottleneck run, so
+// with the effective size in its note): large enough for a finger, and opening the core's words
+// in a box that can be used while the modal dialog is open.
+async function termsAreExplainedInTheDialog(page, expected) {
+    const questionMarks = experimentDialog(page).locator(".explain-button");
+    const terms = ["populationCount", "generations", "seed", "mainWindowModel", "wrightFisher",
+                   "migration", "bottleneck", "expectation", expected.theoryNoteTerm,
+                   ...expected.figures.map((figure) => figure.term).filter((term) => term)];
+    assert.deepEqual((await questionMarks.evaluateAll((buttons) =>
+                         buttons.map((button) => button.getAttribute("aria-label")))).sort(),
+                     terms.map(explainName).sort());
+    for (const box of await questionMarks.evaluateAll((buttons) =>
+                          buttons.map((button) => button.getBoundingClientRect().toJSON())))
+        assert.ok(box.width >= 44 && box.height >= 44, JSON.stringify(box));
+
+    const seedExplanation = termExplanations.get("seed");
+    const explanation = page.getByRole("dialog", { name: seedExplanation.title });
+    await button(page, explainName("seed")).tap();
+    await explanation.getByText(seedExplanation.text, { exact: true }).waitFor();
+    await explanation.getByRole("button", { name: lessonTexts.explanationClose }).tap();
+    assert.ok(await explanation.isHidden(), "its button closes it, so it is not inert");
+
+    const effectiveSize = termExplanations.get(expected.theoryNoteTerm);
+    await button(page, explainName(expected.theoryNoteTerm)).tap();
+    const noteExplanation = page.getByRole("dialog", { name: effectiveSize.title });
+    await noteExplanation.getByText(effectiveSize.text, { exact: true }).waitFor();
+    assert.deepEqual(await accessibilityViolations(page), []);
+    await page.keyboard.press("Escape");
+    assert.ok(await noteExplanation.isHidden());
+    assert.ok(await experimentDialog(page).isVisible(), "Esc closes the explanation, not the dialog");
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")),
+                 explainName(expected.theoryNoteTerm), "the focus goes back to its \"?\"");
 }
 
 // The chart of the result `expected` as SVG and PNG file and on paper.
