@@ -92,7 +92,8 @@ const largestForm = { populationCount: limits.maxPopulations, generations: limit
 async function openLargestExperiment(page) {
     await page.keyboard.press("F10");
     const population = core.startValueBarRows(mode)[core.StartValueBar.Population.value].caption;
-    await page.getByRole("slider", { name: population, exact: true }).press("End");
+    await page.getByRole("dialog", { name: core.startValueDialogTexts().title })
+        .getByRole("slider", { name: population, exact: true }).press("End");
     await page.keyboard.press("Enter");
     const menuName = core.exportTexts().pictureMenuButton;
     await page.getByRole("button", { name: menuName }).click();
