@@ -34,6 +34,7 @@
 #include "core/appearance/color_words.h"
 #include "core/appearance/style_rows.h"
 #include "core/canvas/color_text.h"
+#include "core/experiment/experiment_texts.h"
 #include "core/info/info_texts.h"
 #include "core/lesson/panel_rules.h"
 #include "core/lesson/population_dots.h"
@@ -413,14 +414,17 @@ int timeExperiment(Arguments arguments) {
 
 int printExperiment(Arguments arguments) {
     const ExperimentReport report = reportOf(readExperiment(arguments));
-    const auto figure = [](const ResultFigure &row) {
+    std::size_t rowIndex = 0;
+    const auto figure = [&rowIndex](const ResultFigure &row) {
+        const std::string_view term = resultRowTerm(static_cast<ResultRow>(rowIndex++));
         return "{\"caption\":" + jsonString(row.caption) +
                ",\"observed\":" + jsonString(row.observed) +
-               ",\"expected\":" + jsonString(row.expected) + '}';
+               ",\"expected\":" + jsonString(row.expected) + ",\"term\":" + jsonString(term) + '}';
     };
     std::cout << "{\"heading\":" << jsonString(report.heading)
               << ",\"figures\":" << jsonArray(report.figures, figure)
               << ",\"theoryNote\":" << jsonString(report.theoryNote)
+              << ",\"theoryNoteTerm\":" << jsonString(report.theoryNoteTerm)
               << ",\"chartDescription\":" << jsonString(report.chartDescription)
               << ",\"histogramDescription\":" << jsonString(report.histogramDescription)
               << ",\"chartSvg\":" << jsonString(report.chartSvg) << ",\"chartLayers\":"
