@@ -52,7 +52,12 @@ const layoutReport = (page) => page.evaluate((curveColours) => {
     const curveWidths = [...svg.querySelectorAll("polyline")]
         .filter((line) => curveColours.includes(line.getAttribute("stroke")) && line.points.numberOfItems > 2)
         .map((line) => parseFloat(line.getAttribute("stroke-width") ?? "1") * scale);
-    return { outside, texts, fontSizes, curveWidths, sideways: document.scrollingElement.scrollWidth - innerWidth,
+    // A tool button's words within the button, on touch screens where they show.
+    const crowdedTools = [...document.querySelectorAll("[role=toolbar] button")]
+        .filter((button) => button.scrollWidth > button.clientWidth + 1)
+        .map((button) => button.getAttribute("aria-label"));
+    return { outside, texts, fontSizes, curveWidths, crowdedTools,
+             sideways: document.scrollingElement.scrollWidth - innerWidth,
              textContents: [...svg.querySelectorAll("text")].map((text) => text.textContent) };
 }, curveColours);
 
@@ -65,6 +70,7 @@ for (const [viewport, textSize] of sizes) {
         const layout = await layoutReport(page);
         assert.deepEqual(layout.outside, [], `${size}: below the fold or cut`);
         assert.ok(layout.sideways <= 0, `${size}: the page scrolls sideways`);
+        assert.deepEqual(layout.crowdedTools, [], `${size}: words run out of their tool buttons`);
         assert.ok(Math.min(...layout.fontSizes) >= textSize - 0.01,
                   `${size}: chart text of ${Math.min(...layout.fontSizes)} px`);
         assert.equal(layout.curveWidths.length, 2);
