@@ -189,15 +189,29 @@ export async function openEngine({ language }) {
         });
         session = created.sessionId;
         await command("POST", "/timeouts", { script: 60000, pageLoad: 60000 });
-        // MiniBrowser's window holds a bar above the page: the window grows by what the page lacks.
+        // MiniBrowser's window holds a bar above the page, and it applies a new size a little
+        // later: the window grows by what the settled page lacks until the page has the viewport.
         const pageSize = () => evaluate("() => [innerWidth, innerHeight]");
-        await command("POST", "/window/rect", viewport);
-        const [width, height] = await pageSize();
-        await command("POST", "/window/rect", { width: 2 * viewport.width - width,
-                                                 height: 2 * viewport.height - height });
-        const shown = await pageSize();
-        if (shown[0] !== viewport.width || shown[1] !== viewport.height)
-            throw new Error(`The page got ${shown.join(" x ")} instead of 1024 x 768`);
+        const settledPageSize = async (end) => {
+            for (let last = await pageSize(); ;) {
+                await delay(100);
+                const now = await pageSize();
+                if ((now[0] === last[0] && now[1] === last[1]) || Date.now() > end)
+                    return now;
+                last = now;
+            }
+        };
+        let windowRect = { ...viewport };
+        for (const end = Date.now() + waitLimit; ;) {
+            await command("POST", "/window/rect", windowRect);
+            const [width, height] = await settledPageSize(end);
+            if (width === viewport.width && height === viewport.height)
+                break;
+            if (Date.now() > end)
+                throw new Error(`The page got ${width} x ${height} instead of ${viewport.width} x ${viewport.height}`);
+            windowRect = { width: windowRect.width + viewport.width - width,
+                           height: windowRect.height + viewport.height - height };
+        }
     } catch (error) {
         await close();
         throw error;
