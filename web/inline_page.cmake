@@ -1,14 +1,21 @@
-# Writes OUTPUT: the page PAGE with its style sheet STYLE, the core's module MODULE and the page's
-# ES modules PAGE_MODULES (in that order) in place of its placeholders, so that the page needs no
-# other file. The modules become one module script: their one-line imports are dropped and a
-# leading `export ` is cut, so every top-level name is unique across them. The icon ICON_SVG goes
-# in as a data: address, and the page's content policy names its inline style and scripts by
-# their hashes: they are all the page runs, wherever it is opened from.
+# Writes OUTPUT: the page PAGE with its style sheet STYLE, the core's module MODULE, the npm
+# libraries PAGE_LIBRARIES and the page's ES modules PAGE_MODULES (in that order) in place of its
+# placeholders, so that the page needs no other file. A library's "</" is written "<\/", which
+# means the same in its strings and cannot end the script. The modules become one module script:
+# their one-line imports are dropped and a leading `export ` is cut, so every top-level name is
+# unique across them. The icon ICON_SVG goes in as a data: address, and the page's content policy
+# names its inline style and scripts by their hashes: they are all the page runs, wherever it is
+# opened from.
 file(READ ${PAGE} page)
 file(READ ${STYLE} style)
 file(READ ${MODULE} module)
 file(READ ${ICON_SVG} icon)
 set(page_script "")
+foreach(library IN LISTS PAGE_LIBRARIES)
+    file(READ ${library} content)
+    string(REPLACE "</" "<\\/" content "${content}")
+    string(APPEND page_script "\n${content}")
+endforeach()
 foreach(source IN LISTS PAGE_MODULES)
     file(READ ${source} content)
     string(PREPEND content "\n")
