@@ -42,6 +42,9 @@ private slots:
     void shownGenerationNamesTheRunsEnd() {
         QCOMPARE(shownGeneration(12, 50), std::string("Generation 12 von 50"));
         QCOMPARE(shownGeneration(0, 300), std::string("Generation 0 von 300"));
+        QCOMPARE(flowSpeedText(10), std::string("10 Generationen pro Sekunde"));
+        QCOMPARE(explainButtonName("Populationsgröße N"),
+                 std::string("Erklärung: Populationsgröße N"));
     }
 
     // Each term once, with a title and one to three sentences that end properly.

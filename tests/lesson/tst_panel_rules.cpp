@@ -64,6 +64,24 @@ private slots:
         QCOMPARE(zygora::sliderOfPopulation(30000), populationSliderSteps);
     }
 
+    // From every position "+" gives a larger population and "−" a smaller one until the scale's
+    // end; at the ends they stay there; a hundred steps cross the whole scale.
+    void populationStepsAlwaysMoveUntilTheEnds() {
+        for (std::int32_t position = 0; position <= populationSliderSteps; ++position) {
+            const std::int32_t size = populationFromSlider(position);
+            const std::int32_t larger = populationAfterStep(position, 1);
+            const std::int32_t smaller = populationAfterStep(position, -1);
+            QVERIFY2(larger > size || size == 30000, qPrintable(QString::number(position)));
+            QVERIFY2(smaller < size || size == 100, qPrintable(QString::number(position)));
+        }
+        QCOMPARE(populationAfterStep(populationSliderSteps, 1), 30000);
+        QCOMPARE(populationAfterStep(0, -1), 100);
+        std::int32_t position = 0;
+        for (int step = 0; step < 100; ++step)
+            position = zygora::sliderOfPopulation(populationAfterStep(position, 1));
+        QCOMPARE(populationFromSlider(position), 30000);
+    }
+
     void barJumps() {
         const auto list = [](StartValueBar bar) {
             const auto jumps = zygora::barJumps(bar);

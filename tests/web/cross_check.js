@@ -366,6 +366,8 @@ function webLesson(core, c) {
         statusValues: core.statusValues(c.values, mode),
         slider: range(0, core.populationSliderSteps).map((p) => core.populationFromSlider(p)),
         sliderBack: range(100, 30000).map((n) => core.sliderOfPopulation(n)),
+        steps: range(0, core.populationSliderSteps).map((p) => [core.populationAfterStep(p, -1),
+                                                               core.populationAfterStep(p, 1)]),
         fieldTexts: bars.map((bar, i) => range(core.startValueBarRows(mode)[i].minimum, 200)
             .map((position) => core.barFieldText(bar, position))),
         typed: bars.map((bar) => typedTexts.map((text) => core.barPositionFromText(bar, text))),

@@ -490,6 +490,12 @@ int printLesson(Arguments arguments) {
               << ",\"sliderBack\":"
               << jsonArray(sizes,
                            [&number](std::int32_t n) { return number(sliderOfPopulation(n)); })
+              << ",\"steps\":"
+              << jsonArray(sliderPositions,
+                           [&number](std::int32_t p) {
+                               return '[' + number(populationAfterStep(p, -1)) + ',' +
+                                      number(populationAfterStep(p, 1)) + ']';
+                           })
               << ",\"fieldTexts\":" << jsonArray(startValueBars, fieldTexts)
               << ",\"typed\":" << jsonArray(startValueBars, typedPositions) << ",\"hints\":"
               << jsonArray(startValueBars,

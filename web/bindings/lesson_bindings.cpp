@@ -35,7 +35,6 @@ val lessonTexts() {
     put("speedLabel", lesson::speedLabel);
     put("speedUnit", lesson::speedUnit);
     put("flowTitle", lesson::flowTitle);
-    put("explainButton", lesson::explainButton);
     put("explanationClose", lesson::explanationClose);
     put("dotsTitle", lesson::dotsTitle);
     put("decreaseButton", lesson::decreaseButton);
@@ -56,6 +55,14 @@ val explanations() {
         array.call<void>("push", entry);
     }
     return array;
+}
+
+std::string termButtonName(const std::string &termTitle) {
+    return explainButtonName(termTitle);
+}
+
+FlowSpeeds speeds() {
+    return flowSpeeds;
 }
 
 std::string barTerm(StartValueBar bar) {
@@ -146,12 +153,20 @@ EMSCRIPTEN_BINDINGS(lesson) {
 
     function("lessonTexts", &lessonTexts);
     function("shownGeneration", &shownGeneration);
+    function("flowSpeedText", &flowSpeedText);
+    function("explainButtonName", &termButtonName);
     function("termExplanations", &explanations);
     function("termOfBar", &barTerm);
     function("statusValues", &namedStatusValues);
     constant("populationSliderSteps", populationSliderSteps);
     function("populationFromSlider", &populationFromSlider);
     function("sliderOfPopulation", &sliderOfPopulation);
+    function("populationAfterStep", &populationAfterStep);
+    value_object<FlowSpeeds>("FlowSpeeds")
+        .field("slowest", &FlowSpeeds::slowest)
+        .field("fastest", &FlowSpeeds::fastest)
+        .field("first", &FlowSpeeds::first);
+    function("flowSpeeds", &speeds);
     function("barJumps", &jumps);
     function("barFieldText", &barFieldText);
     function("barFieldUnit", &barFieldUnit);

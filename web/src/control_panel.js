@@ -109,11 +109,8 @@ export function createControlPanel(panel, core, explanations, { onBar, onDrift, 
         slider.addEventListener("input", () => onBar(row.bar, positionOfSlider(control)));
         // − and + move the population a step of its scale, the others a small step of their bar.
         const step = (direction) => {
-            if (isPopulation(row.bar)) {
-                const slid = Number(slider.value) + direction * core.populationSliderSteps / 100;
-                return onBar(row.bar, core.populationFromSlider(
-                    Math.min(Math.max(slid, 0), core.populationSliderSteps)));
-            }
+            if (isPopulation(row.bar))
+                return onBar(row.bar, core.populationAfterStep(Number(slider.value), direction));
             onBar(row.bar, control.position + direction * row.smallStep);
         };
         less.addEventListener("click", () => step(-1));

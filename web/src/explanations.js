@@ -5,8 +5,9 @@
 
 let explanationCount = 0;
 
-// `explanations`: the core's [{term, title, text}]; `texts`: its lesson texts.
-export function createExplanations(explanations, texts) {
+// `explanations`: the core's [{term, title, text}]; `texts`: its lesson texts; `buttonName`: the
+// core's accessible name of a term's "?".
+export function createExplanations(explanations, texts, buttonName) {
     const byTerm = new Map(explanations.map((entry) => [entry.term, entry]));
     const box = document.createElement("div");
     box.className = "explanation";
@@ -74,7 +75,7 @@ export function createExplanations(explanations, texts) {
     });
 
     return {
-        // A "?" button for `term`, named "Erklärung: <term>" for screen readers.
+        // A "?" button for `term`, named for screen readers as the core says.
         button(term) {
             const entry = byTerm.get(term);
             const button = document.createElement("button");
@@ -82,7 +83,7 @@ export function createExplanations(explanations, texts) {
             button.className = "explain-button";
             button.id = `explain-${++explanationCount}`;
             button.textContent = "?";
-            button.setAttribute("aria-label", `${texts.explainButton}: ${entry.title}`);
+            button.setAttribute("aria-label", buttonName(entry.title));
             button.setAttribute("aria-expanded", "false");
             button.setAttribute("aria-controls", box.id);
             button.addEventListener("click", () => {

@@ -39,13 +39,14 @@ const picture = createPicture(
     () => run("GrafikAllelfrequenzen2"), () => run("GrafikGenotypfrequenzen2"),
     () => mainWindow.redrawPicture());
 const lessonTexts = core.lessonTexts();
-const explanations = createExplanations(core.termExplanations(), lessonTexts);
+const explanations = createExplanations(core.termExplanations(), lessonTexts,
+                                        core.explainButtonName);
 const panel = createControlPanel(document.getElementById("control-panel"), core, explanations, {
     onBar: (bar, position) => mainWindow.panelBarMoved(bar, position),
     onDrift: (checked) => mainWindow.panelDriftSwitched(checked),
     onReroll: () => mainWindow.reroll(),
 });
-const flow = createRunFlow(document.getElementById("run-flow"), lessonTexts, core.shownGeneration,
+const flow = createRunFlow(document.getElementById("run-flow"), lessonTexts, core,
                            () => mainWindow.redrawPicture());
 const dots = createPopulationDots(document.getElementById("population-dots"), core,
                                   lessonTexts.dotsTitle);

@@ -1,8 +1,9 @@
-// "Ablauf": the run unfolds generation by generation. Play, pause and one step at a time, at 1 to
-// 60 generations per second; the generation shown is said to screen readers without interrupting
-// them. A new run shows whole again.
+// "Ablauf": the run unfolds generation by generation. Play, pause and one step at a time, at the
+// core's speeds; the generation shown is said to screen readers without interrupting them. A new
+// run shows whole again.
 
-export function createRunFlow(container, texts, shownGenerationText, onShow) {
+// `texts`: the core's lesson texts; `core`: the core, for its speeds and the generation shown.
+export function createRunFlow(container, texts, core, onShow) {
     container.setAttribute("role", "group");
     container.setAttribute("aria-label", texts.flowTitle);
     const button = (caption, className) => {
@@ -19,10 +20,11 @@ export function createRunFlow(container, texts, shownGenerationText, onShow) {
     const speedLabel = document.createElement("label");
     speedLabel.className = "flow-speed";
     const speed = document.createElement("input");
-    Object.assign(speed, { type: "range", min: "1", max: "60", step: "1", value: "10" });
+    const speeds = core.flowSpeeds();
+    Object.assign(speed, { type: "range", min: String(speeds.slowest), max: String(speeds.fastest),
+                           step: "1", value: String(speeds.first) });
     const speedValue = document.createElement("output");
     speedLabel.append(texts.speedLabel, speed, speedValue);
-    speed.setAttribute("aria-valuetext", `${speed.value} ${texts.speedUnit}`);
     container.append(speedLabel);
     const shown = document.createElement("p");
     shown.className = "flow-generation";
@@ -36,7 +38,7 @@ export function createRunFlow(container, texts, shownGenerationText, onShow) {
 
     function showSpeed() {
         speedValue.textContent = speed.value;
-        speed.setAttribute("aria-valuetext", `${speed.value} ${texts.speedUnit}`);
+        speed.setAttribute("aria-valuetext", core.flowSpeedText(Number(speed.value)));
         speedValue.title = texts.speedUnit;
     }
     showSpeed();
@@ -44,7 +46,7 @@ export function createRunFlow(container, texts, shownGenerationText, onShow) {
 
     function show(shownGeneration) {
         generation = shownGeneration;
-        shown.textContent = shownGenerationText(generation, generationCount);
+        shown.textContent = core.shownGeneration(generation, generationCount);
         onShow(generation);
     }
 
@@ -95,7 +97,7 @@ export function createRunFlow(container, texts, shownGenerationText, onShow) {
             setPlaying(false);
             generationCount = count;
             generation = count;
-            shown.textContent = shownGenerationText(generation, generationCount);
+            shown.textContent = core.shownGeneration(generation, generationCount);
         },
         get generation() {
             return generation;

@@ -35,4 +35,10 @@ inline constexpr std::string_view selectionFold = "Selektion";
 // How far the run has unfolded: "Generation 12 von 50".
 std::string shownGeneration(std::int32_t generation, std::int32_t generationCount);
 
+// The Ablauf's speed as a screen reader says it: "10 Generationen pro Sekunde".
+std::string flowSpeedText(std::int32_t generationsPerSecond);
+
+// The accessible name of the "?" beside a term: "Erklärung: Populationsgröße N".
+std::string explainButtonName(std::string_view termTitle);
+
 } // namespace zygora

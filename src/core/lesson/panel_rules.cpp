@@ -119,6 +119,22 @@ std::int32_t populationFromSlider(std::int32_t position) {
     return std::clamp(twoSignificantDigits(size), populationRange.minimum, populationRange.maximum);
 }
 
+std::int32_t populationAfterStep(std::int32_t sliderPosition, std::int32_t direction) {
+    constexpr std::int32_t step = populationSliderSteps / 100;
+    const std::int32_t start = std::clamp(sliderPosition, 0, populationSliderSteps);
+    const std::int32_t size = populationFromSlider(start);
+    if (direction == 0)
+        return size;
+    // Near 100 two steps can round to the same size: a press still moves on to the next one.
+    const std::int32_t move = direction < 0 ? -step : step;
+    for (std::int32_t position = start + move;; position += move) {
+        const std::int32_t onScale = std::clamp(position, 0, populationSliderSteps);
+        const std::int32_t stepped = populationFromSlider(onScale);
+        if (stepped != size || onScale != position)
+            return stepped;
+    }
+}
+
 std::int32_t sliderOfPopulation(std::int32_t populationSize) {
     const double size =
         std::clamp(populationSize, populationRange.minimum, populationRange.maximum);

@@ -20,6 +20,18 @@ inline constexpr std::int32_t populationSliderSteps = 1000;
 // easily (110, 2300, 17000), and always within the population bar's range.
 std::int32_t populationFromSlider(std::int32_t position);
 
+// The population one step of "−" (direction −1) or "+" (+1) from a slider position: a hundredth
+// of the scale, or as many as it takes to show another size, within the scale's ends.
+std::int32_t populationAfterStep(std::int32_t sliderPosition, std::int32_t direction);
+
+// The Ablauf plays 1 to 60 generations per second, 10 at first.
+struct FlowSpeeds {
+    std::int32_t slowest;
+    std::int32_t fastest;
+    std::int32_t first;
+};
+inline constexpr FlowSpeeds flowSpeeds{1, 60, 10};
+
 // The slider position nearest to a population size; sizes beyond the bar's ends give its ends.
 std::int32_t sliderOfPopulation(std::int32_t populationSize);
 

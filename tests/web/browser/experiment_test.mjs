@@ -20,7 +20,7 @@ import { accessibilityViolations, core, download, ipadViewports, openExperimentD
 const texts = core.experimentTexts();
 const lessonTexts = core.lessonTexts();
 const termExplanations = new Map(core.termExplanations().map((entry) => [entry.term, entry]));
-const explainName = (term) => `${lessonTexts.explainButton}: ${termExplanations.get(term).title}`;
+const explainName = (term) => core.explainButtonName(termExplanations.get(term).title);
 const values = core.defaultStartValues();
 const limits = core.experimentLimits(values);
 

@@ -112,6 +112,11 @@ await withPage(ipadViewports[0], async ({ page }) => {
     }
     await panelRow(page, bars.Population).getByRole("button", { name: "10000", exact: true }).tap();
     await expectValues({ populationSize: 10000 }, "a chip");
+    await panelRow(page, bars.Population).getByRole("button", { name: lesson.decreaseButton }).tap();
+    await expectValues({ populationSize: core.populationAfterStep(core.sliderOfPopulation(10000), -1) },
+                       "the population's − a step of its scale");
+    await panelRow(page, bars.Population).getByRole("button", { name: "10000", exact: true }).tap();
+    await expectValues({ populationSize: 10000 }, "the chip again");
     await panelRow(page, bars.Generations).getByRole("button", { name: lesson.increaseButton }).tap();
     await expectValues({ generationCount: 51 }, "+");
     await panelRow(page, bars.Generations).getByRole("slider").press("ArrowLeft");
@@ -141,7 +146,7 @@ await withPage(ipadViewports[0], async ({ page }) => {
 
     // A term explained beside its control, in the core's words; Esc closes it.
     const term = core.termOfBar(bars.Population);
-    await panelRow(page, bars.Population).getByRole("button", { name: new RegExp(lesson.explainButton) }).tap();
+    await panelRow(page, bars.Population).getByRole("button", { name: core.explainButtonName(explanationOf(term).title), exact: true }).tap();
     const explanation = page.getByRole("dialog", { name: explanationOf(term).title });
     assert.equal(await explanation.locator("p").textContent(), explanationOf(term).text);
     assert.deepEqual(await accessibilityViolations(page), []);
@@ -172,6 +177,7 @@ await withPage(ipadViewports[0], async ({ page }) => {
     assert.deepEqual(await accessibilityViolations(page), []);
 
     await flow.getByRole("slider").fill("60");
+    assert.equal(await flow.getByRole("slider").getAttribute("aria-valuetext"), core.flowSpeedText(60));
     await flow.getByRole("button", { name: lesson.playButton }).tap();
     await page.waitForFunction((end) => document.querySelector("#run-flow [aria-live]").textContent === end,
                                core.shownGeneration(values.generationCount, values.generationCount));
