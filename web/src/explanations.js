@@ -73,6 +73,13 @@ export function createExplanations(explanations, texts, buttonName) {
         if (!box.hidden && !box.contains(event.target) && event.target !== opener)
             hide();
     });
+    // The box stays beside its "?" when a dialog or the page scrolls, or the window turns.
+    const follow = (event) => {
+        if (!box.hidden && !box.contains(event.target))
+            place(opener);
+    };
+    document.addEventListener("scroll", follow, { capture: true, passive: true });
+    addEventListener("resize", follow);
 
     return {
         // A "?" button for `term`, named for screen readers as the core says.

@@ -250,6 +250,24 @@ async function termsAreExplainedInTheDialog(page, expected) {
     await button(page, explainName(expected.theoryNoteTerm)).tap();
     const noteExplanation = page.getByRole("dialog", { name: effectiveSize.title });
     await noteExplanation.getByText(effectiveSize.text, { exact: true }).waitFor();
+    // Scrolled with its dialog, the box stays beside its "?".
+    const gapAfterScrolling = () => page.evaluate(async (name) => {
+        const opener = document.querySelector(`[aria-label="${name}"]`);
+        const gap = () => document.getElementById("explanation").getBoundingClientRect().top -
+                          opener.getBoundingClientRect().bottom;
+        const before = gap();
+        let scroller = opener.parentElement;
+        while (scroller && scroller.scrollHeight <= scroller.clientHeight)
+            scroller = scroller.parentElement;
+        if (!scroller)
+            return null;
+        scroller.scrollTop += scroller.scrollTop > 0 ? -40 : 40;
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        return [before, gap()];
+    }, explainName(expected.theoryNoteTerm));
+    const gaps = await gapAfterScrolling();
+    if (gaps !== null)
+        assert.equal(gaps[1], gaps[0], "the box follows its \"?\" when the dialog scrolls");
     assert.deepEqual(await accessibilityViolations(page), []);
     await page.keyboard.press("Escape");
     assert.ok(await noteExplanation.isHidden());
