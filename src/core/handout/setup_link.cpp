@@ -67,7 +67,7 @@ SetupLinkRefusal notASetup(const std::string &why) {
             ". Die Einstellungen bleiben unverändert."};
 }
 
-// The entries after the version, by key; a refusal for a malformed, unknown or repeated one.
+// The entries after the version, by key.
 using Entries = std::map<std::string_view, std::string_view>;
 
 bool isKnownKey(std::string_view name) {
@@ -94,12 +94,13 @@ SetupLinkRefusal badValue(std::string_view name, std::string_view value) {
     return notASetup(quoted(name) + " hat keinen lesbaren Wert: " + quoted(value));
 }
 
-Read<std::vector<std::int32_t>> wholeNumbers(std::string_view name, std::string_view value,
-                                             std::size_t count) {
-    const auto parts = split(value, ',');
-    std::vector<std::int32_t> numbers;
-    for (std::string_view part : parts) {
-        const auto number = wholeNumberOf(part);
+// `count` numbers separated by commas, each as `read` takes it.
+template <typename Number, typename Reader>
+Read<std::vector<Number>> numbers(std::string_view name, std::string_view value, std::size_t count,
+                                  Reader read) {
+    std::vector<Number> numbers;
+    for (std::string_view part : split(value, ',')) {
+        const std::optional<Number> number = read(part);
         if (!number)
             return badValue(name, value);
         numbers.push_back(*number);
@@ -109,19 +110,14 @@ Read<std::vector<std::int32_t>> wholeNumbers(std::string_view name, std::string_
     return numbers;
 }
 
+Read<std::vector<std::int32_t>> wholeNumbers(std::string_view name, std::string_view value,
+                                             std::size_t count) {
+    return numbers<std::int32_t>(name, value, count, wholeNumberOf);
+}
+
 Read<std::vector<double>> decimalNumbers(std::string_view name, std::string_view value,
                                          std::size_t count) {
-    const auto parts = split(value, ',');
-    std::vector<double> numbers;
-    for (std::string_view part : parts) {
-        const auto number = decimalNumberOf(part);
-        if (!number)
-            return badValue(name, value);
-        numbers.push_back(*number);
-    }
-    if (numbers.size() != count)
-        return badValue(name, value);
-    return numbers;
+    return numbers<double>(name, value, count, decimalNumberOf);
 }
 
 // The index of `value` among `words`.
@@ -262,6 +258,8 @@ Read<std::string> taskOf(std::string_view value) {
     return *decoded;
 }
 
+// The entries of a fragment; a refusal for a wrong version or a malformed, unknown, repeated or
+// missing entry.
 Read<Entries> entriesOf(std::string_view fragment) {
     const auto items = split(fragment, '&');
     if (items.front() != linkVersion) {
