@@ -233,14 +233,7 @@ Read<ExperimentSetup> experimentOf(const Entries &entries, const StartValues &va
             return unsafeExperiment(
                 rangeText("Engpass mit N", bottleneck->size, largestPopulationSize));
     }
-    ExperimentSettings settings;
-    settings.values = values;
-    settings.values.generationCount = experiment.generations;
-    settings.populationCount = experiment.populationCount;
-    settings.model = experiment.model;
-    settings.migration = experiment.migration;
-    settings.bottleneck = experiment.bottleneck;
-    if (!isRunnable(settings))
+    if (!isRunnable(experimentSettings(values, experiment)))
         return unsafeExperiment(
             "erlaubt sind 1 bis " + std::to_string(maxPopulations) +
             " Populationen; Migration (bis " + shortestFixedText(largestMigrationRate) +
@@ -293,10 +286,10 @@ Read<Entries> entriesOf(std::string_view fragment) {
 
 } // namespace
 
-ExperimentSettings experimentSettings(const LessonSetup &setup) {
-    const ExperimentSetup &experiment = setup.experiment.value();
+ExperimentSettings experimentSettings(const StartValues &values,
+                                      const ExperimentSetup &experiment) {
     ExperimentSettings settings;
-    settings.values = setup.values;
+    settings.values = values;
     settings.values.generationCount = experiment.generations;
     settings.populationCount = experiment.populationCount;
     settings.model = experiment.model;
@@ -304,6 +297,10 @@ ExperimentSettings experimentSettings(const LessonSetup &setup) {
     settings.migration = experiment.migration;
     settings.bottleneck = experiment.bottleneck;
     return settings;
+}
+
+ExperimentSettings experimentSettings(const LessonSetup &setup) {
+    return experimentSettings(setup.values, setup.experiment.value());
 }
 
 std::optional<std::string> taskFault(std::string_view task) {

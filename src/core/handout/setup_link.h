@@ -36,6 +36,9 @@ struct LessonSetup {
     bool operator==(const LessonSetup &) const = default;
 };
 
+// The settings of a Versuchsreihe with these start values; its own generation count replaces
+// theirs.
+ExperimentSettings experimentSettings(const StartValues &values, const ExperimentSetup &experiment);
 // The settings of the lesson's Versuchsreihe; the lesson must have one.
 ExperimentSettings experimentSettings(const LessonSetup &setup);
 
