@@ -26,7 +26,8 @@ function experimentWorkerMain() {
             const report = core.experimentPopulationsReport(curves, await expectationCame, mode,
                                                             style, decimalSign);
             curves.delete();
-            self.postMessage({ report }, [report.csv.buffer]);
+            self.postMessage({ report }, [report.csv.buffer, report.frequencies.buffer,
+                                          report.expectation.buffer]);
         },
         async handOver(core, { expectation }) {
             receiveExpectation(expectation);
