@@ -1,5 +1,5 @@
 # Writes OUTPUT: the page PAGE with its style sheet STYLE, the core's module MODULE (its
-# WebAssembly apart, in a data block) and the page's ES modules PAGE_MODULES (in that order) in
+# WebAssembly apart, compressed, in a data block) and the page's ES modules PAGE_MODULES (in that order) in
 # place of its placeholders, so that the page needs no other file. The modules become one module
 # script: their one-line imports are dropped and a leading `export ` is cut, so every top-level
 # name is unique across them. The icon ICON_SVG goes in as a data: address, and the page's content
@@ -32,6 +32,13 @@ string(SUBSTRING "${module_rest}" 0 ${wasm_length} wasm)
 string(SUBSTRING "${module}" 0 ${wasm_at} module_start)
 string(SUBSTRING "${module_rest}" ${wasm_length} -1 module_rest)
 set(module "${module_start}${module_rest}")
+# Compressed, it is less than half as long for the browser to read; the page unpacks it as it
+# compiles it.
+set(wasm_file ${OUTPUT}.wasm.base64)
+file(WRITE ${wasm_file} "${wasm}")
+execute_process(COMMAND base64 -d COMMAND gzip -9 -n COMMAND base64 -w 0 INPUT_FILE ${wasm_file}
+                OUTPUT_VARIABLE wasm COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE ${wasm_file})
 
 foreach(part IN ITEMS style module page_script)
     string(FIND "${${part}}" "</s" closing)

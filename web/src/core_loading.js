@@ -1,9 +1,10 @@
-// The core's WebAssembly is held in the page once, as base64 in a data block beside the core's
-// module, not as a string inside the module's source that the script engine would have to parse.
-// It is compiled once; the page and each worker make their own instance of it.
+// The core's WebAssembly is held in the page once, compressed with gzip and in base64, in a data
+// block beside the core's module, not as a string inside the module's source that the script
+// engine would have to parse. It is compiled once, as it is unpacked; the page and each worker
+// make their own instance of it.
 
 // Browsers without Uint8Array.fromBase64 take the longer way through a string.
-function wasmBytes(base64) {
+function bytesOfBase64(base64) {
     if (Uint8Array.fromBase64)
         return Uint8Array.fromBase64(base64);
     const text = atob(base64);
@@ -17,7 +18,12 @@ let compiledCore = null;
 
 // The core's compiled WebAssembly (a promise of a WebAssembly.Module), to be handed to workers.
 export function coreWasm() {
-    compiledCore ??= WebAssembly.compile(wasmBytes(document.getElementById("core-wasm").textContent));
+    if (!compiledCore) {
+        const packed = bytesOfBase64(document.getElementById("core-wasm").textContent);
+        const wasm = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+        compiledCore = WebAssembly.compileStreaming(
+            new Response(wasm, { headers: { "Content-Type": "application/wasm" } }));
+    }
     return compiledCore;
 }
 
