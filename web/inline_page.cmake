@@ -1,11 +1,11 @@
-# Writes OUTPUT: the page PAGE with its style sheet STYLE, the core's module MODULE, the npm
-# libraries PAGE_LIBRARIES and the page's ES modules PAGE_MODULES (in that order) in place of its
-# placeholders, so that the page needs no other file. A library's "</" is written "<\/", which
-# means the same in its strings and cannot end the script. The modules become one module script:
-# their one-line imports are dropped and a leading `export ` is cut, so every top-level name is
-# unique across them. The icon ICON_SVG goes in as a data: address, and the page's content policy
-# names its inline style and scripts by their hashes: they are all the page runs, wherever it is
-# opened from.
+# Writes OUTPUT: the page PAGE with its style sheet STYLE, the core's module MODULE (its
+# WebAssembly apart, in a data block), the npm libraries PAGE_LIBRARIES and the page's ES modules
+# PAGE_MODULES (in that order) in place of its placeholders, so that the page needs no other file.
+# A library's "</" is written "<\/", which means the same in its strings and cannot end the
+# script. The modules become one module script: their one-line imports are dropped and a leading
+# `export ` is cut, so every top-level name is unique across them. The icon ICON_SVG goes in as a
+# data: address, and the page's content policy names its inline style and scripts by their
+# hashes: they are all the page runs, wherever it is opened from.
 file(READ ${PAGE} page)
 file(READ ${STYLE} style)
 file(READ ${MODULE} module)
@@ -23,6 +23,22 @@ foreach(source IN LISTS PAGE_MODULES)
     string(REPLACE "\nexport " "\n" content "${content}")
     string(APPEND page_script "${content}")
 endforeach()
+# The core's WebAssembly, which the module holds as a data: address, goes into a data block of its
+# own: the page compiles it from there, and the module's source stays small for the script engine.
+set(wasm_start "wasmBinaryFile=\"data:application/octet-stream;base64,")
+string(FIND "${module}" "${wasm_start}" wasm_at)
+if(wasm_at EQUAL -1)
+    message(FATAL_ERROR "the core's module holds no WebAssembly as a data: address")
+endif()
+string(LENGTH "${wasm_start}" wasm_start_length)
+math(EXPR wasm_at "${wasm_at} + ${wasm_start_length}")
+string(SUBSTRING "${module}" ${wasm_at} -1 module_rest)
+string(FIND "${module_rest}" "\"" wasm_length)
+string(SUBSTRING "${module_rest}" 0 ${wasm_length} wasm)
+string(SUBSTRING "${module}" 0 ${wasm_at} module_start)
+string(SUBSTRING "${module_rest}" ${wasm_length} -1 module_rest)
+set(module "${module_start}${module_rest}")
+
 foreach(part IN ITEMS style module page_script)
     string(FIND "${${part}}" "</s" closing)
     if(NOT closing EQUAL -1)
@@ -75,5 +91,6 @@ string(REPLACE "/*ZYGORA_STYLE_HASH*/" "${style_hash}" page "${page}")
 string(REPLACE "/*ZYGORA_ICON*/" "data:image/svg+xml,${icon_address}" page "${page}")
 string(REPLACE "/*ZYGORA_STYLE*/" "${style}" page "${page}")
 string(REPLACE "/*ZYGORA_CORE_MODULE*/" "${module}" page "${page}")
+string(REPLACE "/*ZYGORA_CORE_WASM*/" "${wasm}" page "${page}")
 string(REPLACE "/*ZYGORA_PAGE_SCRIPT*/" "${page_script}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

@@ -427,7 +427,7 @@ function webHandout(core, links) {
 }
 
 // The same run as the page's two workers make it: the populations, the expectation apart, then
-// the report of both.
+// the report of both, and the chart as a file holds it drawn from the report's numbers.
 function webExperimentInTwoParts(core, c) {
     const mode = c.mode === 1 ? core.InheritanceMode.Intermediate
                               : core.InheritanceMode.DominantRecessive;
@@ -436,7 +436,9 @@ function webExperimentInTwoParts(core, c) {
     const report = core.experimentPopulationsReport(curves, expectation, mode, standardStyle,
                                                     c.decimalSign);
     curves.delete();
-    return { ...report, csv: Array.from(report.csv) };
+    const chartSvg = core.experimentChartSvg(c.values, c.form, report.frequencies, report.expectation,
+                                             standardStyle);
+    return { ...report, chartSvg, csv: Array.from(report.csv) };
 }
 
 require(path.resolve(modulePath))().then((core) => {

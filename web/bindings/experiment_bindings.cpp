@@ -125,7 +125,6 @@ val reportValue(const ExperimentReport &shown) {
     report.set("theoryNoteTerm", shown.theoryNoteTerm);
     report.set("chartDescription", shown.chartDescription);
     report.set("histogramDescription", shown.histogramDescription);
-    report.set("chartSvg", shown.chartSvg);
     val layers = val::array();
     for (const std::string &layer : shown.chartLayers)
         layers.call<void>("push", layer);
@@ -139,12 +138,16 @@ val reportValue(const ExperimentReport &shown) {
 }
 
 // Runs the experiment in the calling thread, calling `progress(finished, total)` as populations
-// finish, and returns what the window shows of the result, the chart's caption on paper, and its
-// numbers as CSV file and clipboard text for a spreadsheet that writes numbers with `decimalSign`.
+// finish, and returns what the window shows of the result, the chart as a file holds it
+// (chartSvg), the chart's caption on paper, and its numbers as CSV file and clipboard text for a
+// spreadsheet that writes numbers with `decimalSign`.
 val runExperimentReport(const StartValues &values, InheritanceMode mode, const ChartStyle &style,
                         const val &form, const std::string &decimalSign, const val &progress) {
-    return reportValue(experimentReport(settingsOf(values, form), mode, style, decimalSign,
-                                        progressControl(progress)));
+    const ExperimentResult result =
+        runExperiment(settingsOf(values, form), progressControl(progress)).value();
+    val report = reportValue(experimentWindowReport(result, mode, style, decimalSign));
+    report.set("chartSvg", experimentChartSvg(result, style));
+    return report;
 }
 
 // The same run in two parts at once, for two workers: the populations in one, calling
@@ -162,14 +165,31 @@ val experimentExpectationNumbers(const StartValues &values, const val &form) {
         .new_(emscripten::typed_memory_view(numbers.size(), numbers.data()));
 }
 
-// ... which then reports the result as runExperimentReport does, taking over the curves.
+// ... which then reports what the window shows of the result, taking over the curves, with the
+// run's numbers for experimentChartSvg: its curves (frequencies, a Float64Array) and its
+// expectation.
 val experimentPopulationsReport(ExperimentCurves &curves, const val &expectation,
                                 InheritanceMode mode, const ChartStyle &style,
                                 const std::string &decimalSign) {
     const auto numbers = emscripten::convertJSArrayToNumberVector<double>(expectation);
     ExperimentResult result = summarizeExperiment(curves.settings, std::move(curves.frequencies),
                                                   expectationOfNumbers(numbers));
-    return reportValue(experimentReport(result, mode, style, decimalSign));
+    val report = reportValue(experimentWindowReport(result, mode, style, decimalSign));
+    report.set("frequencies", val::global("Float64Array")
+                                  .new_(emscripten::typed_memory_view(result.frequencies.size(),
+                                                                      result.frequencies.data())));
+    report.set("expectation", expectation);
+    return report;
+}
+
+// The chart of a run of the form's settings as a file holds it, from the numbers of its report.
+std::string chartSvgOfNumbers(const StartValues &values, const val &form, const val &frequencies,
+                              const val &expectation, const ChartStyle &style) {
+    const auto expectationNumbers = emscripten::convertJSArrayToNumberVector<double>(expectation);
+    const ExperimentResult result = summarizeExperiment(
+        settingsOf(values, form), emscripten::convertJSArrayToNumberVector<double>(frequencies),
+        expectationOfNumbers(expectationNumbers));
+    return experimentChartSvg(result, style);
 }
 
 } // namespace
@@ -192,4 +212,5 @@ EMSCRIPTEN_BINDINGS(experiment) {
     function("runExperimentPopulations", &runExperimentPopulations);
     function("experimentExpectationNumbers", &experimentExpectationNumbers);
     function("experimentPopulationsReport", &experimentPopulationsReport);
+    function("experimentChartSvg", &chartSvgOfNumbers);
 }

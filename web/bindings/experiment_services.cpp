@@ -36,9 +36,13 @@ ExperimentReport experimentReport(const ExperimentSettings &settings, Inheritanc
 
 ExperimentReport experimentReport(const ExperimentResult &result, InheritanceMode mode,
                                   const ChartStyle &style, std::string_view decimalSign) {
-    const auto drawChart = [&](Canvas &canvas, int width, int height) {
-        drawExperimentChart(canvas, result, style, width, height);
-    };
+    ExperimentReport report = experimentWindowReport(result, mode, style, decimalSign);
+    report.chartSvg = experimentChartSvg(result, style);
+    return report;
+}
+
+ExperimentReport experimentWindowReport(const ExperimentResult &result, InheritanceMode mode,
+                                        const ChartStyle &style, std::string_view decimalSign) {
     return {
         experimentHeading(result),
         resultFigures(result),
@@ -46,8 +50,11 @@ ExperimentReport experimentReport(const ExperimentResult &result, InheritanceMod
         std::string(theoryNoteTerm(result)),
         experimentChartDescription(result),
         finalFrequencyHistogramDescription(result),
-        svgOf(openingChartSize, drawChart),
-        compactLayersOf(openingChartSize, drawChart),
+        {},
+        compactLayersOf(openingChartSize,
+                        [&](Canvas &canvas, int width, int height) {
+                            drawExperimentChart(canvas, result, style, width, height);
+                        }),
         svgOf(openingHistogramSize,
               [&](Canvas &canvas, int width, int height) {
                   drawFinalFrequencyHistogram(canvas, result, style, width, height);
@@ -56,6 +63,12 @@ ExperimentReport experimentReport(const ExperimentResult &result, InheritanceMod
         experimentTables(result, mode, csvFormat(decimalSign)),
         experimentTables(result, mode, clipboardFormat(decimalSign)),
     };
+}
+
+std::string experimentChartSvg(const ExperimentResult &result, const ChartStyle &style) {
+    return svgOf(openingChartSize, [&](Canvas &canvas, int width, int height) {
+        drawExperimentChart(canvas, result, style, width, height);
+    });
 }
 
 namespace {

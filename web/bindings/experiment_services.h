@@ -22,7 +22,7 @@ struct ExperimentReport {
     std::string theoryNoteTerm; // explained, empty where the note adds none
     std::string chartDescription;
     std::string histogramDescription;
-    std::string chartSvg; // of openingChartSize
+    std::string chartSvg; // as experimentChartSvg draws it; empty in the window's report
     // The same chart for the window: in the SVG canvas's compact form, in layers that a browser
     // lays out one at a time.
     std::vector<std::string> chartLayers;
@@ -43,6 +43,14 @@ ExperimentReport experimentReport(const ExperimentSettings &settings, Inheritanc
 // The same for a result computed beforehand.
 ExperimentReport experimentReport(const ExperimentResult &result, InheritanceMode mode,
                                   const ChartStyle &style, std::string_view decimalSign);
+
+// What the window shows of a result, without the chart as a file holds it, which is drawn only
+// when the chart is saved.
+ExperimentReport experimentWindowReport(const ExperimentResult &result, InheritanceMode mode,
+                                        const ChartStyle &style, std::string_view decimalSign);
+
+// The chart as a file holds it: an SVG of openingChartSize.
+std::string experimentChartSvg(const ExperimentResult &result, const ChartStyle &style);
 
 // The expectation as numbers that pass unchanged from one worker to another, and back.
 std::vector<double> expectationNumbers(const std::optional<ExperimentExpectation> &expectation);

@@ -197,16 +197,21 @@ export function createExperimentDialog(core, explanations) {
     let style = null;
     let limits = null;
     let cancelRun = null;
-    let shown = null; // the report of the result shown
+    let shown = null; // the report of the result shown, with the request it answers
     const workers = createExperimentWorkers();
 
     const fileName = (suffix) => core.exportFileName(texts.suggestedFile, suffix);
     const chartCommands = {
-        SaveChartPng: async () => offerDownload(await svgAsPng(shown.chartSvg), fileName("png")),
-        SaveChartSvg: () => offerDownload(new TextEncoder().encode(shown.chartSvg),
+        SaveChartPng: async () => offerDownload(await svgAsPng(shownChartSvg()), fileName("png")),
+        SaveChartSvg: () => offerDownload(new TextEncoder().encode(shownChartSvg()),
                                           fileName("svg")),
         PrintChart: () => window.print(),
     };
+
+    // The chart of the result shown as a file holds it, drawn from its numbers when it is saved.
+    const shownChartSvg = () => core.experimentChartSvg(
+        shown.request.values, shown.request.form, shown.frequencies, shown.expectation,
+        shown.request.style);
 
     const describe = (figure, description) => {
         if (description)
@@ -307,7 +312,7 @@ export function createExperimentDialog(core, explanations) {
 
     // The chart's layers one task after another, so that none takes long, then the rest of the
     // result.
-    function showReport(report) {
+    function showReport(report, request) {
         cancelRun = null;
         if (report === null) {
             Object.assign(progress, progressBefore);
@@ -325,12 +330,12 @@ export function createExperimentDialog(core, explanations) {
             if (layers.length > 0)
                 setTimeout(showNextLayer);
             else
-                showFiguresOf(report);
+                showFiguresOf(report, request);
         };
         showNextLayer();
     }
 
-    function showFiguresOf(report) {
+    function showFiguresOf(report, request) {
         histogram.innerHTML = report.histogramSvg;
         describe(chart, report.chartDescription);
         describe(histogram, report.histogramDescription);
@@ -341,7 +346,7 @@ export function createExperimentDialog(core, explanations) {
         if (report.theoryNoteTerm)
             theoryNote.append(" ", explanations.button(report.theoryNoteTerm));
         chartCaption.textContent = report.chartCaption;
-        shown = report;
+        shown = { ...report, request };
         setRunning(false);
         dialog.scrollTop = 0;
         workers.prepare();
@@ -360,10 +365,11 @@ export function createExperimentDialog(core, explanations) {
         progressBefore = { max: progress.max, value: progress.value };
         progress.max = settingsNow.populationCount;
         progress.value = 0;
+        const request = { values, intermediate, style, form: settingsNow,
+                          decimalSign: browserDecimalSign() };
         cancelRun = workers.start(
-            { values, intermediate, style, form: settingsNow, decimalSign: browserDecimalSign() },
-            (finished, total) => Object.assign(progress, { max: total, value: finished }),
-            showReport);
+            request, (finished, total) => Object.assign(progress, { max: total, value: finished }),
+            (report) => showReport(report, request));
         setRunning(true);
     }
 

@@ -1,12 +1,16 @@
 // Experiment runs off the page's thread, in two workers at once made from the core module's
-// source, which the page holds inlined: one runs the populations, the other computes what theory
-// expects of them and hands it over. The page stays responsive meanwhile. Workers are made ready
-// before a run, with the core loaded, so that Start does not wait for them, and serve run after
-// run, the core growing faster as the browser optimises it; ending them cancels a run at once.
+// source, which the page holds inlined, and given the page's compiled core: one runs the
+// populations, the other computes what theory expects of them and hands it over. The page stays
+// responsive meanwhile. Workers are made ready before a run, with the core loaded, so that Start
+// does not wait for them, and serve run after run, the core growing faster as the browser
+// optimises it; ending them cancels a run at once.
+import { coreWasm, instantiatedCore } from "./core_loading.js";
 
-// Runs in each worker, after the core module's source.
+// Runs in each worker, after the core module's source and instantiatedCore's; the page's
+// compiled core comes as the first message.
 function experimentWorkerMain() {
-    const loaded = ZygoraCore();
+    let receiveCore = null;
+    const loaded = new Promise((resolve) => { receiveCore = resolve; });
     let receiveExpectation = null;
     let expectationCame = null;
     const jobs = {
@@ -22,13 +26,18 @@ function experimentWorkerMain() {
             const report = core.experimentPopulationsReport(curves, await expectationCame, mode,
                                                             style, decimalSign);
             curves.delete();
-            self.postMessage({ report }, [report.csv.buffer]);
+            self.postMessage({ report }, [report.csv.buffer, report.frequencies.buffer,
+                                          report.expectation.buffer]);
         },
         async handOver(core, { expectation }) {
             receiveExpectation(expectation);
         },
     };
     self.onmessage = async ({ data }) => {
+        if (data.core) {
+            receiveCore(instantiatedCore(data.core));
+            return;
+        }
         // The expectation is handed over after the populations' job has come.
         if (data.job === "populations")
             expectationCame = new Promise((resolve) => { receiveExpectation = resolve; });
@@ -40,9 +49,12 @@ let experimentWorkerUrl = null;
 
 function coreWorker() {
     experimentWorkerUrl ??= URL.createObjectURL(new Blob(
-        [document.getElementById("core-module").textContent, `\n(${experimentWorkerMain})();\n`],
+        [document.getElementById("core-module").textContent,
+         `\n${instantiatedCore}\n(${experimentWorkerMain})();\n`],
         { type: "text/javascript" }));
-    return new Worker(experimentWorkerUrl);
+    const worker = new Worker(experimentWorkerUrl);
+    coreWasm().then((core) => worker.postMessage({ core }));
+    return worker;
 }
 
 // The workers of the next run. prepare() makes them ready where they are not; release() ends

@@ -93,7 +93,8 @@ export function createMainWindow(core, ui, dialogs) {
     const GrafikAllelfrequenzen2Click = () => drawChart(core.ChartKind.Allele, "allele");
     const GrafikGenotypfrequenzen2Click = () => drawChart(core.ChartKind.Genotype, "genotype");
 
-    function EnableResultCommands() {
+    // The result's commands enabled, where a run is drawn at once: no cleared picture between.
+    function enableResultCommandsForDrawing() {
         for (const name of resultCommands)
             ui.menu.setEnabled(name, true);
         for (const name of resultButtons)
@@ -101,6 +102,10 @@ export function createMainWindow(core, ui, dialogs) {
         ui.tools.setEnabled("SpeedButton8", dialogs.startValues().driftSwitch);
         ui.picture.setSwitchEnabled(true);
         ui.pictureMenu.setEnabled("DriftFreeRun", true);
+    }
+
+    function EnableResultCommands() {
+        enableResultCommandsForDrawing();
         ClearPicture();
     }
 
@@ -117,7 +122,7 @@ export function createMainWindow(core, ui, dialogs) {
             return;
         state.values = values;
         UpdateStatusBar();
-        EnableResultCommands();
+        enableResultCommandsForDrawing();
         ComputeGenerations();
         GrafikAllelfrequenzen2Click();
     }
@@ -275,7 +280,7 @@ export function createMainWindow(core, ui, dialogs) {
         ui.pictureMenu.setChecked("DriftFreeRun", false);
         ui.notice.textContent = texts.newCalculationNotice;
         ui.notice.hidden = true;
-        EnableResultCommands();
+        enableResultCommandsForDrawing();
         ComputeGenerations();
         GrafikAllelfrequenzen2Click();
     }

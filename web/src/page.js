@@ -15,6 +15,7 @@ import { createExplanations } from "./explanations.js";
 import { createControlPanel } from "./control_panel.js";
 import { createRunFlow } from "./run_flow.js";
 import { createPopulationDots } from "./population_dots.js";
+import { coreWasm, instantiatedCore } from "./core_loading.js";
 
 // Each dialog is made once, when it is first needed, and kept for the page's life.
 function once(create) {
@@ -24,7 +25,7 @@ function once(create) {
 
 const anyDialogOpen = () => document.querySelector("dialog[open]") !== null;
 
-const core = await ZygoraCore();
+const core = await instantiatedCore(await coreWasm());
 const menuEntries = core.pageMenuEntries();
 const graphEntries = menuEntries.filter((entry) => entry.name.startsWith("Grafik") &&
                                                          entry.kind === "item");
