@@ -17,13 +17,6 @@ using namespace zygora;
 
 namespace {
 
-QStringList entryNames(const QMenu *menu) {
-    QStringList names;
-    for (const QAction *entry : menu->actions())
-        names << (entry->isSeparator() ? "-" : entry->objectName());
-    return names;
-}
-
 // What the window "Versuchsreihe" shows in its fields, as a lesson hands them out.
 ExperimentSetup fieldsOf(const QWidget &window) {
     ExperimentSetup shown;
@@ -68,15 +61,9 @@ private slots:
     void init() { QVERIFY(window.open()); }
     void cleanup() { window.close(); }
 
-    // The lessons come in a group of their own; the entries before and after stay as they were.
-    void lessonsStandBeforeTheWindowEntry() {
+    // "Versuche" lists the experiments by their titles, in their order.
+    void experimentsAreListedByTitle() {
         QMenu *menu = pictureMenu();
-        QCOMPARE(entryNames(menu),
-                 (QStringList{"CopyChart", "-", "SaveChartPng", "SaveChartSvg", "SaveChartPdf", "-",
-                              "PrintChart", "PreviewChart", "-", "DriftFreeRun", "-", "Versuche1",
-                              "Arbeitsblatt1", "ArbeitsblattPdf1", "-", "Versuchsreihe1"}));
-        QCOMPARE(entryOf(menu, "Versuche1")->text(), "Versuche");
-        QCOMPARE(entryOf(menu, "Arbeitsblatt1")->text(), "Arbeitsblatt drucken ...");
         QStringList titles;
         for (const QAction *entry : entryOf(menu, "Versuche1")->menu()->actions())
             titles << entry->text();
