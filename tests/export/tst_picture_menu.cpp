@@ -126,11 +126,13 @@ private slots:
         QStringList texts;
         for (const QAction *entry : menu->actions())
             texts << entry->text();
-        QCOMPARE(texts, (QStringList{"Grafik kopieren", "", "Grafik als PNG-Bild speichern ...",
-                                     "Grafik als SVG-Grafik speichern ...",
-                                     "Grafik als PDF-Dokument speichern ...", "",
-                                     "Grafik drucken ...", "Druckvorschau ...", "",
-                                     "Lauf ohne Gendrift zeigen", "", "Versuchsreihe ..."}));
+        QCOMPARE(texts,
+                 (QStringList{"Grafik kopieren", "", "Grafik als PNG-Bild speichern ...",
+                              "Grafik als SVG-Grafik speichern ...",
+                              "Grafik als PDF-Dokument speichern ...", "", "Grafik drucken ...",
+                              "Druckvorschau ...", "", "Lauf ohne Gendrift zeigen", "", "Versuche",
+                              "Arbeitsblatt drucken ...", "Arbeitsblatt als PDF speichern ...", "",
+                              "Versuchsreihe ..."}));
         for (const QString &entry : chartEntries)
             QVERIFY2(!entryOf(menu, entry)->isEnabled(), qPrintable(entry));
         QAction *driftFree = pictureMenu().driftFreeRunEntry();

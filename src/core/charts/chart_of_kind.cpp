@@ -1,3 +1,4 @@
+#include "core/charts/chart_layout.h"
 #include "core/charts/charts.h"
 
 namespace zygora {
@@ -13,6 +14,10 @@ void drawChartOfKind(Canvas &canvas, const ChartScene &scene, ChartKind kind,
     drawAlleleChart(canvas, scene);
     if (driftFree)
         drawDriftFreeRun(canvas, scene, *driftFree);
+}
+
+void drawEmptyChartOfKind(Canvas &canvas, const ChartScene &scene, ChartKind kind) {
+    beginChart(canvas, scene, kind == ChartKind::Genotype ? genotypeChartTitle : alleleChartTitle);
 }
 
 } // namespace zygora

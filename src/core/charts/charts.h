@@ -67,4 +67,8 @@ void drawDriftFreeGenotypes(Canvas &canvas, const ChartScene &scene,
 void drawChartOfKind(Canvas &canvas, const ChartScene &scene, ChartKind kind,
                      const std::optional<GenerationHistory> &driftFree);
 
+// The picture cleared and the frame of the chart of `kind` with its title, but neither legend
+// nor curves: a chart for pupils to draw into.
+void drawEmptyChartOfKind(Canvas &canvas, const ChartScene &scene, ChartKind kind);
+
 } // namespace zygora

@@ -179,6 +179,23 @@ ExperimentWindow::ExperimentWindow(const StartValues &values, InheritanceMode mo
 
 ExperimentWindow::~ExperimentWindow() = default;
 
+void ExperimentWindow::fillFields(const ExperimentSetup &setup) {
+    const bool wrightFisher = setup.model == ExperimentModel::WrightFisher;
+    ModelWrightFisher->setChecked(wrightFisher);
+    ModelMainWindow->setChecked(!wrightFisher);
+    BottleneckOn->setChecked(setup.bottleneck.has_value());
+    showModelLimits();
+    PopulationCount->setValue(setup.populationCount);
+    Generations->setValue(setup.generations);
+    Migration->setValue(setup.migration);
+    if (const auto &bottleneck = setup.bottleneck) {
+        BottleneckFrom->setValue(bottleneck->from);
+        BottleneckTo->setValue(bottleneck->to);
+        BottleneckSize->setValue(bottleneck->size);
+    }
+    Seed->setText(setup.seed ? QString::number(*setup.seed) : QString());
+}
+
 QLayout *ExperimentWindow::createSettings() {
     auto *experiment = new QGroupBox(qText(experiment_window::experimentGroup), this);
     auto *grid = new QGridLayout(experiment);

@@ -3,6 +3,7 @@
 #include "core/appearance/chart_style.h"
 #include "core/experiment/experiment_result.h"
 #include "core/experiment/experiment_texts.h"
+#include "core/handout/setup_link.h"
 #include "core/simulation/run_state.h"
 #include "desktop/export/chart_export.h"
 #include "desktop/export/export_saving.h"
@@ -42,6 +43,9 @@ public:
     ExperimentWindow(const StartValues &values, InheritanceMode mode, const ChartStyle &style,
                      ExportFolder &folder, QWidget *parent);
     ~ExperimentWindow() override;
+
+    // Sets the fields as a lesson hands them out.
+    void fillFields(const ExperimentSetup &setup);
 
 public slots:
     // Cancels a running experiment before the window closes.

@@ -60,6 +60,10 @@ void PictureMenu::setWindowEntry(QAction *entry) {
     windowEntry_ = entry;
 }
 
+void PictureMenu::addGroupEntry(QAction *entry) {
+    groupEntries_.append(entry);
+}
+
 QMenu *PictureMenu::createMenu(QWidget *parent) {
     auto *menu = new QMenu(parent);
     menu->setObjectName("PictureContextMenu");
@@ -68,6 +72,10 @@ QMenu *PictureMenu::createMenu(QWidget *parent) {
     menu->addSeparator();
     driftFreeRun_->setEnabled(sources_.resultsExist());
     menu->addAction(driftFreeRun_);
+    if (!groupEntries_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(groupEntries_);
+    }
     if (windowEntry_) {
         menu->addSeparator();
         menu->addAction(windowEntry_);

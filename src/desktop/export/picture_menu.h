@@ -5,6 +5,7 @@
 #include "desktop/export/chart_export.h"
 #include "desktop/export/shown_chart.h"
 
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -47,6 +48,9 @@ public:
     QAction *driftFreeRunEntry() const { return driftFreeRun_; }
     // An entry that opens a window of its own, placed last in the menu; none by default.
     void setWindowEntry(QAction *entry);
+    // An entry of a group of their own before the window entry, after those added before it;
+    // a submenu's action shows the submenu.
+    void addGroupEntry(QAction *entry);
 
     // The menu as a right-click on the picture opens it, owned by `parent`.
     QMenu *createMenu(QWidget *parent);
@@ -65,6 +69,7 @@ private:
     ChartExport export_;
     QAction *driftFreeRun_;
     QAction *windowEntry_ = nullptr;
+    QList<QAction *> groupEntries_;
     std::optional<ShownChart> shown_;
 };
 

@@ -249,6 +249,7 @@ void TForm1::createPicture() {
     experiment->setObjectName("Versuchsreihe1");
     connect(experiment, &QAction::triggered, this, &TForm1::openExperiment);
     pictureMenu_->setWindowEntry(experiment);
+    createLessonMenu();
 }
 
 void TForm1::createStatusBar() {

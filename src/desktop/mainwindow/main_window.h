@@ -3,6 +3,7 @@
 #include "core/appearance/chart_style.h"
 #include "core/charts/chart_description.h"
 #include "core/charts/charts.h"
+#include "core/handout/guided_experiments.h"
 #include "core/simulation/drift_draws.h"
 #include "core/simulation/generation_step.h"
 #include "core/simulation/run_state.h"
@@ -14,6 +15,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 class FocusFrame;
 class PictureBox;
@@ -30,7 +32,8 @@ class Tdia_zygora1;
 class Tdia_zygora2;
 namespace zygora {
 class PictureMenu;
-}
+class TaskWindow;
+} // namespace zygora
 
 // The main window: owns the run state and the chart style, and runs every command.
 class TForm1 : public QMainWindow {
@@ -47,7 +50,8 @@ public:
     const QImage &picture() const { return canvas_.image(); }
 
     // Loads files named when the program was started, each as its load command loads a chosen
-    // file: start values (".zgp") and chart styles (".cfg"). Only the first file is opened.
+    // file: start values (".zgp") and chart styles (".cfg"). Only the first file is opened. A
+    // lesson's link in place of a file that does not exist opens the lesson.
     void openFiles(const QStringList &paths);
 
     // The steps that the commands share.
@@ -90,6 +94,9 @@ public slots:
     // main_window_experiment.cpp: the experiment of many populations (the picture's menu)
     void openExperiment();
 
+    // main_window_lesson.cpp: a lesson from a link or the picture's menu "Versuche"
+    void openLesson(const zygora::GuidedExperiment &lesson);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -117,6 +124,11 @@ private:
     void openStartValueFile(const QString &path);
     void applyStartValueFile(const zygora::StartValueFileContent &content, const QString &path);
     void openChartStyleFile(const QString &path);
+
+    // main_window_lesson.cpp
+    void openLink(const QString &link);
+    zygora::GuidedExperiment lessonInUse() const;
+    void createLessonMenu();
 
     // main_window_accessibility.cpp
     void nameControlsForScreenReaders();
@@ -168,6 +180,8 @@ private:
     zygora::DrawSource driftDraws_;
     zygora::QtCanvas canvas_;
     zygora::PictureMenu *pictureMenu_ = nullptr;
+    std::optional<zygora::GuidedExperiment> lesson_; // the lesson loaded last
+    zygora::TaskWindow *taskWindow_ = nullptr;       // made when a lesson first has a task
     QString startValueFile_; // the file the start values were last loaded from or saved to
     zygora::ExportFolder exportFolder_; // where the exports and start-value files went last
     bool endingAtOnce_ = false;

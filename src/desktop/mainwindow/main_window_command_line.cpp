@@ -2,10 +2,14 @@
 #include "desktop/mainwindow/main_window.h"
 
 #include "core/files/opened_file_kind.h"
+#include "core/handout/handed_lesson.h"
 #include "desktop/files/binary_file.h"
 #include "desktop/files/file_error_box.h"
+#include "desktop/files/system_file_name.h"
 
 #include <QMessageBox>
+
+#include <filesystem>
 
 namespace {
 
@@ -45,6 +49,14 @@ zygora::OpenedFileKind kindOf(const QString &path) {
     return byName;
 }
 
+// A file that exists stays a file, whatever its name looks like.
+bool isLinkArgument(const QString &argument) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(
+        std::filesystem::path(zygora::systemFileName(argument).toStdString()), error);
+    return !exists && zygora::looksLikeSetupLink(argument.toStdString());
+}
+
 } // namespace
 
 void TForm1::openFiles(const QStringList &paths) {
@@ -53,6 +65,10 @@ void TForm1::openFiles(const QStringList &paths) {
     if (paths.size() > 1)
         tellOnlyTheFirstLoads(this, paths);
     const QString &path = paths.first();
+    if (isLinkArgument(path)) {
+        openLink(path);
+        return;
+    }
     switch (kindOf(path)) {
     case zygora::OpenedFileKind::StartValues:
         openStartValueFile(path);

@@ -5,5 +5,7 @@
 void TForm1::openExperiment() {
     zygora::ExperimentWindow window(runState_.startValues, runState_.mode, chartStyle_,
                                     exportFolder_, this);
+    if (const auto &experiment = lessonInUse().setup.experiment)
+        window.fillFields(*experiment);
     window.exec();
 }
