@@ -6,7 +6,8 @@
 // and previews in the chart style dialog, the same texts in the Info dialog, and the same
 // Versuchsreihe from the same seed: texts, chart, histogram, caption, CSV bytes and clipboard
 // text; and the same lesson panel: named start values, population slider, field texts, typed
-// entries and the population's dots.
+// entries and the population's dots; the same reading and writing of a lesson's set-up link, good
+// and broken, the same guided experiments and the same worksheet pages.
 // Usage: node cross_check.js build-web/zygora_core.js path/to/native_reference
 "use strict";
 
@@ -382,6 +383,49 @@ function webLesson(core, c) {
     return result;
 }
 
+// Set-up links: exact and inexact decimals, every key, whole addresses, and each kind of
+// refusal.
+const setupBase = "v1&N=100&p=0.5&G=200&mut=0,0&fit=100,100,100&sel=1&drift=1&erbgang=dom&bild=allel";
+const setupWith = (entries) => setupBase.replace(/(^|&)([a-z]+|[NpG])=[^&]*/gi, (entry, sep, key) =>
+    key in entries ? (entries[key] === null ? "" : `${sep}${key}=${entries[key]}`) : entry);
+const setupLinks = [
+    setupBase,
+    setupWith({ p: "0.30000000000000004", G: "300", mut: "0.1,99.9", fit: "0,2147483647,50",
+                sel: "299", drift: "0", erbgang: "int", bild: "genotyp" }),
+    setupWith({ p: "0.12345678901234567890123456789", mut: "3.3333333333333333333,0.05" }),
+    setupWith({ p: "0." + "0".repeat(320) + "5" }),
+    `https://schule.example/zygora.html#${setupBase}&reihe=wf&pops=1000&gen=1000&mig=0.0150000000000000001` +
+        "&engpass=20-25:10&seed=18446744073709551615&aufgabe=Wie%20%C3%A4ndert%20sich%20p%3F%20(A/a)",
+    `file:///home/lehrer/zygora.html#${setupBase}&reihe=hf&pops=3&gen=300&seed=0`,
+    `#${setupBase}&aufgabe=${"%F0%9F%A7%AC".repeat(500)}`,
+    "", "#section-2", "v2&N=100", setupWith({ G: null }), `${setupBase}&N=100`,
+    `${setupBase}&farbe=rot`, setupWith({ N: "0" }), setupWith({ p: "1.01" }),
+    setupWith({ p: "0x1" }), setupWith({ p: "inf" }), setupWith({ p: "1e-1" }),
+    setupWith({ mut: "0,100.1" }), setupWith({ fit: "100,-1,100" }), setupWith({ G: "301" }),
+    `${setupBase}&aufgabe=%C3%28`, `${setupBase}&aufgabe=a%0Ab`, `${setupBase}&aufgabe=50%`,
+    `${setupBase}&aufgabe=${"a".repeat(501)}`, `${setupBase}&aufgabe=${"a".repeat(8000)}`,
+    `${setupBase}&reihe=wf&pops=1001&gen=10`, `${setupBase}&reihe=wf&pops=10&gen=10&mig=0.6`,
+    `${setupBase}&reihe=hf&pops=10&gen=10&mig=0.1`, `${setupBase}&reihe=wf&pops=10&gen=10&engpass=25-20:10`,
+    `${setupBase}&reihe=wf&pops=10&gen=10&seed=18446744073709551616`, `${setupBase}&pops=10`,
+];
+
+function webHandout(core, links) {
+    const worksheet = (setup, link, title) => core.worksheetLayout(setup, link, title);
+    return {
+        links: links.map((text) => {
+            const reading = core.decodeSetupLink(text);
+            return reading.ok ? { ok: true, fragment: core.setupLinkFragment(reading.setup),
+                                  worksheet: worksheet(reading.setup, text, "") }
+                              : { ok: false, message: reading.message };
+        }),
+        experiments: core.guidedExperiments().map((e) => {
+            const fragment = core.setupLinkFragment(e.setup);
+            return { title: e.title, task: e.task, lookFor: e.lookFor, fragment,
+                     worksheet: worksheet(e.setup, `#${fragment}`, e.title) };
+        }),
+    };
+}
+
 // The same run as the page's two workers make it: the populations, the expectation apart, then
 // the report of both.
 function webExperimentInTwoParts(core, c) {
@@ -452,7 +496,13 @@ require(path.resolve(modulePath))().then((core) => {
         for (const key of Object.keys(native))
             check(`lesson panel, ${c.name}: ${key}`, web[key], native[key]);
     }
-    const checked = experimentCases.length + lessonCases.length + runCases.length + Object.keys(startValueFiles).length +
+    const nativeSetups = JSON.parse(execFileSync(nativeReference, ["handout", ...setupLinks],
+                                                 { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 }));
+    const webSetups = webHandout(core, setupLinks);
+    setupLinks.forEach((link, i) =>
+        check(`set-up link "${link.slice(0, 100)}"`, webSetups.links[i], nativeSetups.links[i]));
+    check("guided experiments", webSetups.experiments, nativeSetups.experiments);
+    const checked = setupLinks.length + 1 + experimentCases.length + lessonCases.length + runCases.length + Object.keys(startValueFiles).length +
                     Object.keys(chartStyleFiles).length + dialogCases.length +
                     styleDialogCases.length + colorTexts.length + 1;
     console.log(`${checked} cases compared, ${failures} differences`);

@@ -22,6 +22,10 @@
 //                        position and back from every size, every bar's field texts and the
 //                        typed texts read on every bar with its entry hint, and the dots of
 //                        every generation of a drifting run from the seed
+//   native_reference handout <links ...>
+//                        each link read (the fragment written again from what was read and the
+//                        worksheet for it, or the refusal), then every guided experiment with its
+//                        fragment and worksheet
 //   native_reference experiment-time <runs> <the arguments of experiment>
 //                        the milliseconds each run of that Versuchsreihe with its report takes
 //                        in one thread, for the benchmark of the browser edition
@@ -35,6 +39,9 @@
 #include "core/appearance/style_rows.h"
 #include "core/canvas/color_text.h"
 #include "core/experiment/experiment_texts.h"
+#include "core/handout/guided_experiments.h"
+#include "core/handout/setup_link.h"
+#include "core/handout/worksheet.h"
 #include "core/info/info_texts.h"
 #include "core/lesson/panel_rules.h"
 #include "core/lesson/population_dots.h"
@@ -508,6 +515,50 @@ int printLesson(Arguments arguments) {
     return 0;
 }
 
+std::string jsonWorksheet(const WorksheetLayout &layout) {
+    const auto rect = [](const PageRect &r) {
+        return "{\"x\":" + jsonNumber(r.x) + ",\"y\":" + jsonNumber(r.y) +
+               ",\"width\":" + jsonNumber(r.width) + ",\"height\":" + jsonNumber(r.height) + '}';
+    };
+    const auto line = [](const WritingLine &l) {
+        return "{\"x\":" + jsonNumber(l.x) + ",\"y\":" + jsonNumber(l.y) +
+               ",\"width\":" + jsonNumber(l.width) + '}';
+    };
+    const auto text = [](const PlacedText &t) {
+        return "{\"x\":" + jsonNumber(t.x) + ",\"baseline\":" + jsonNumber(t.baseline) +
+               ",\"fontSize\":" + jsonNumber(t.fontSize) +
+               ",\"bold\":" + (t.bold ? "true" : "false") + ",\"text\":" + jsonString(t.text) + '}';
+    };
+    return "{\"pageWidth\":" + jsonNumber(worksheetPageWidth) +
+           ",\"pageHeight\":" + jsonNumber(worksheetPageHeight) +
+           ",\"texts\":" + jsonArray(layout.texts, text) +
+           ",\"fieldLines\":" + jsonArray(layout.fieldLines, line) +
+           ",\"qrCode\":" + rect(layout.qrCode) + ",\"chart\":" + rect(layout.chart) +
+           ",\"chartShowsRun\":" + (layout.chartContent == WorksheetChart::Run ? "true" : "false") +
+           ",\"answerLines\":" + jsonArray(layout.answerLines, line) + '}';
+}
+
+int printHandout(Arguments arguments) {
+    const auto link = [](const std::string &text) {
+        const SetupLinkReading reading = decodeSetupLink(text);
+        if (const auto *refusal = std::get_if<SetupLinkRefusal>(&reading))
+            return "{\"ok\":false,\"message\":" + jsonString(refusal->message) + '}';
+        const auto &setup = std::get<LessonSetup>(reading);
+        return "{\"ok\":true,\"fragment\":" + jsonString(setupLinkFragment(setup)) +
+               ",\"worksheet\":" + jsonWorksheet(worksheetLayout(setup, text, "")) + '}';
+    };
+    const auto experiment = [](const GuidedExperiment &e) {
+        const std::string fragment = setupLinkFragment(e.setup);
+        return "{\"title\":" + jsonString(e.title) + ",\"task\":" + jsonString(e.setup.task) +
+               ",\"lookFor\":" + jsonString(e.lookFor) + ",\"fragment\":" + jsonString(fragment) +
+               ",\"worksheet\":" +
+               jsonWorksheet(worksheetLayout(e.setup, '#' + fragment, e.title)) + '}';
+    };
+    std::cout << "{\"links\":" << jsonArray(arguments.rest(), link)
+              << ",\"experiments\":" << jsonArray(guidedExperiments(), experiment) << "}\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -531,10 +582,12 @@ int main(int argc, char **argv) {
         return printExperiment(Arguments(argc, argv));
     if (command == "lesson")
         return printLesson(Arguments(argc, argv));
+    if (command == "handout")
+        return printHandout(Arguments(argc, argv));
     if (command == "experiment-time")
         return timeExperiment(Arguments(argc, argv));
     std::cerr << "usage: native_reference run ... | start-value-file HEX | chart-style-file HEX"
                  " | start-value-dialog ... | style-dialog MODE STYLE | color-text TEXT | info"
-                 " | experiment ... | lesson ... | experiment-time RUNS ...\n";
+                 " | experiment ... | lesson ... | handout LINKS ... | experiment-time RUNS ...\n";
     return 2;
 }

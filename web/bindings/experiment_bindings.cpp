@@ -1,5 +1,6 @@
 // The window "Versuchsreihe" for the page: its words and field rules, the settings the page's form
 // describes, and a run with everything the page shows of its result (texts, pictures, CSV).
+#include "experiment_form.h"
 #include "experiment_services.h"
 
 #include "core/experiment/experiment_window_texts.h"
@@ -8,10 +9,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -88,36 +87,6 @@ val experimentLimits(const StartValues &values) {
     limits.set("bottleneckTo", suggestedBottleneck.to);
     limits.set("bottleneckSize", suggestedBottleneck.size);
     return limits;
-}
-
-// A whole number typed into a field; -1, which no field takes, for anything else.
-int wholeField(const val &field) {
-    const double number = field.as<double>();
-    const bool whole = std::isfinite(number) && std::trunc(number) == number &&
-                       std::abs(number) <= std::numeric_limits<std::int32_t>::max();
-    return whole ? static_cast<int>(number) : -1;
-}
-
-// The settings the page's form describes: {populationCount, generations, wrightFisher, seed
-// (text), migration, bottleneck: null or {from, to, size}}. Migration and bottleneck count in
-// Wright-Fisher only, as in the desktop's window.
-ExperimentSettings settingsOf(const StartValues &values, const val &form) {
-    ExperimentSettings settings;
-    settings.values = values;
-    settings.populationCount = wholeField(form["populationCount"]);
-    settings.values.generationCount = wholeField(form["generations"]);
-    settings.model = form["wrightFisher"].as<bool>() ? ExperimentModel::WrightFisher
-                                                     : ExperimentModel::MainWindow;
-    settings.seed = seedFromText(form["seed"].as<std::string>());
-    if (settings.model == ExperimentModel::WrightFisher) {
-        settings.migration = form["migration"].as<double>();
-        const val bottleneck = form["bottleneck"];
-        if (!bottleneck.isNull() && !bottleneck.isUndefined())
-            settings.bottleneck =
-                Bottleneck{wholeField(bottleneck["from"]), wholeField(bottleneck["to"]),
-                           wholeField(bottleneck["size"])};
-    }
-    return settings;
 }
 
 bool isSeedText(const std::string &text) {

@@ -3,11 +3,8 @@
 #include "core/files/file_name.h"
 #include "core/files/io_error_text.h"
 #include "core/files/little_endian.h"
+#include "core/startvalues/start_value_safety.h"
 #include "core/startvalues/start_value_steps.h"
-#include "core/startvalues/start_value_texts.h"
-#include "core/text/number_text.h"
-
-#include <optional>
 
 namespace zygora {
 namespace {
@@ -24,9 +21,6 @@ constexpr std::size_t fitnessAAOffset = 28;
 constexpr std::size_t fitnessABOffset = 32;
 constexpr std::size_t fitnessBBOffset = 36;
 constexpr std::size_t selectionStartOffset = 40;
-
-constexpr std::int32_t largestFrequencyRecord = 100; // p = 1
-constexpr std::int32_t largestMutationRecord = 1000; // 100 % per generation
 
 // The records as they stand in the file, before any quotient is formed.
 struct StoredRecords {
@@ -46,49 +40,10 @@ StartValueFileRefusal unreadable(IoErrorKind kind) {
     return {StartValueFileFault::Unreadable, ioErrorText({kind, 0})};
 }
 
-std::string unsafeValueText(std::string_view name, const std::string &value,
-                            std::string_view allowed) {
-    std::string text = "Die Datei enthält einen ungültigen Wert:\n";
-    text += name;
-    text += " = " + value + " (erlaubt: ";
-    text += allowed;
-    text += ").\nDie Startwerte bleiben unverändert.";
-    return text;
-}
-
-// The first value, in file order, that a run cannot work with. Population, fitness and
-// selection start beyond the dialog's ranges are safe and pass.
-std::optional<std::string> unsafeValue(const StoredRecords &r, InheritanceMode mode) {
-    const StartValueCaptions captions = startValueCaptions(mode);
-    const auto mutationText = [](std::int32_t record) {
-        return rateText(mutationFromSteps(record));
-    };
-    const auto isMutationRecord = [](std::int32_t record) {
-        return record >= 0 && record <= largestMutationRecord;
-    };
-
-    if (r.population < 1)
-        return unsafeValueText("Größe der Population", std::to_string(r.population), "ab 1");
-    if (r.frequency < 0 || r.frequency > largestFrequencyRecord)
-        return unsafeValueText("Rel. Allelfrequenz p",
-                               fixedText(frequencyFromSteps(r.frequency), 2), "0.00 bis 1.00");
-    if (r.generations < 1 || r.generations > maxGenerations)
-        return unsafeValueText("Anzahl Generationen", std::to_string(r.generations),
-                               "1 bis " + std::to_string(maxGenerations));
-    if (!isMutationRecord(r.mutationAB))
-        return unsafeValueText(captions.mutationAB, mutationText(r.mutationAB),
-                               "0.0 % bis 100.0 %");
-    if (!isMutationRecord(r.mutationBA))
-        return unsafeValueText(captions.mutationBA, mutationText(r.mutationBA),
-                               "0.0 % bis 100.0 %");
-    const std::string_view fitnessNames[] = {"Rel. reproduktive Fitness AA", captions.fitnessAB,
-                                             captions.fitnessBB};
-    const std::int32_t fitness[] = {r.fitnessAA, r.fitnessAB, r.fitnessBB};
-    for (int i = 0; i < 3; ++i) {
-        if (fitness[i] < 0)
-            return unsafeValueText(fitnessNames[i], percentText(fitness[i]), "ab 0 %");
-    }
-    return std::nullopt;
+// The box's text for a value the run cannot work with.
+std::string unsafeValueText(const UnsafeStartValue &unsafe) {
+    return "Die Datei enthält einen ungültigen Wert:\n" + unsafe.name + " = " + unsafe.value +
+           " (erlaubt: " + unsafe.allowed + ").\nDie Startwerte bleiben unverändert.";
 }
 
 } // namespace
@@ -137,9 +92,6 @@ StartValueFileReading decodeStartValueFile(std::span<const std::uint8_t> bytes) 
                                 get(fitnessBBOffset),  get(selectionStartOffset)};
     const InheritanceMode mode =
         records.mode == 0 ? InheritanceMode::DominantRecessive : InheritanceMode::Intermediate;
-    if (auto problem = unsafeValue(records, mode))
-        return StartValueFileRefusal{StartValueFileFault::UnsafeValue, std::move(*problem)};
-
     StartValueFileContent content;
     content.mode = mode;
     content.values.populationSize = records.population;
@@ -151,6 +103,8 @@ StartValueFileReading decodeStartValueFile(std::span<const std::uint8_t> bytes) 
     content.values.fitnessAB = records.fitnessAB;
     content.values.fitnessBB = records.fitnessBB;
     content.values.selectionStart = records.selectionStart;
+    if (auto unsafe = firstUnsafeStartValue(content.values, mode))
+        return StartValueFileRefusal{StartValueFileFault::UnsafeValue, unsafeValueText(*unsafe)};
     return content;
 }
 
