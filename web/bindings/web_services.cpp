@@ -2,6 +2,7 @@
 
 #include "core/canvas/svg_canvas.h"
 #include "core/charts/chart_frame.h"
+#include "core/charts/chart_layout.h"
 #include "core/charts/chart_reading.h"
 #include "core/charts/charts.h"
 #include "core/charts/page_chart_layout.h"
@@ -108,6 +109,18 @@ std::string chartReading(const ChartView &view, const StartValues &values,
         return {};
     const std::optional<GenerationHistory> driftFree = driftFreeShown(view, values);
     return chartReadingText(scene, view.kind, *generation, driftFree ? &*driftFree : nullptr);
+}
+
+std::string chartFrameSvg(const ChartView &view, const StartValues &values,
+                          const ChartStyle &style) {
+    const GenerationHistory noRun{};
+    ChartView whole = view;
+    whole.shownGenerations = -1;
+    const ChartScene scene = chartScene(whole, values, noRun, style);
+    SvgCanvas canvas = pictureCanvas(whole);
+    beginChart(canvas, scene,
+               view.kind == ChartKind::Genotype ? genotypeChartTitle : alleleChartTitle);
+    return canvas.svg();
 }
 
 std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style) {
