@@ -219,7 +219,9 @@ await withPage(ipadViewports[0], async ({ page }) => {
         const dialog = page.getByRole("dialog", { name: texts.experimentsHeading });
         await dialog.getByRole("listitem").filter({ hasText: experiment.title })
             .getByRole("button", { name: texts.loadButton }).tap();
-        await dialog.waitFor({ state: "hidden" });
+        // The choice is taken when the dialog has closed, a moment after it is hidden.
+        await page.waitForFunction((title) => document.querySelector(".task-title")?.textContent === title,
+                                   experiment.title);
         assert.deepEqual(await statusTexts(page), expectedStatusLine(experiment.setup.values, experiment.setup.mode),
                          experiment.title);
         const region = taskRegion(page);
