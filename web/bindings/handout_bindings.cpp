@@ -3,6 +3,7 @@
 // null or the Versuchsreihe's form, task}.
 #include "experiment_form.h"
 
+#include "core/canvas/qr_symbol.h"
 #include "core/handout/guided_experiments.h"
 #include "core/handout/setup_link.h"
 #include "core/handout/worksheet.h"
@@ -10,6 +11,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -105,7 +107,14 @@ val texts() {
              {"nameField", words::nameField},
              {"dateField", words::dateField},
              {"setupHeading", words::setupHeading},
-             {"answersHeading", words::answersHeading}})
+             {"answersHeading", words::answersHeading},
+             {"linkTitle", words::linkTitle},
+             {"linkField", words::linkField},
+             {"qrSvgButton", words::qrSvgButton},
+             {"qrPngButton", words::qrPngButton},
+             {"qrFileName", words::qrFileName},
+             {"qrTooLong", words::qrTooLong},
+             {"closeButton", words::closeButton}})
         object.set(name, std::string(text));
     object.set("maxTaskLength", static_cast<int>(maxTaskLength));
     return object;
@@ -158,6 +167,14 @@ val layoutOf(const val &setup, const std::string &link, const std::string &title
     return object;
 }
 
+// The SVG of a QR code whose `size` rows of modules an encoder gave, row by row, 1 for dark, in a
+// Uint8Array.
+std::string qrSvgOf(int size, const val &darkModules, int modulePixels) {
+    return qrSymbolSvg(
+        QrSymbol{size, emscripten::convertJSArrayToNumberVector<std::uint8_t>(darkModules)},
+        modulePixels);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(handout) {
@@ -169,4 +186,5 @@ EMSCRIPTEN_BINDINGS(handout) {
     function("guidedExperiments", &experimentList);
     function("handoutTexts", &texts);
     function("worksheetLayout", &layoutOf);
+    function("qrSymbolSvg", &qrSvgOf);
 }

@@ -7,6 +7,7 @@
 #include "core/charts/chart_description.h"
 #include "core/files/file_failure_text.h"
 #include "core/files/opened_file_kind.h"
+#include "core/handout/guided_experiments.h"
 #include "core/mainwindow/main_window_texts.h"
 #include "core/startvalues/start_value_file.h"
 #include "core/tables/table_lines.h"
@@ -69,6 +70,17 @@ val pageMenuEntries() {
     return entries;
 }
 
+// The page's own menu after the desktop's: the hand-out of a lesson.
+val lessonMenuEntries() {
+    namespace words = handout_texts;
+    val entries = val::array();
+    entries.call<void>("push", menuEntry("Unterricht1", "menu", words::lessonMenu));
+    entries.call<void>("push", menuEntry("Versuche1", "item", words::experimentsItem));
+    entries.call<void>("push", menuEntry("LinkTeilen1", "item", words::linkItem));
+    entries.call<void>("push", menuEntry("Arbeitsblatt1", "item", words::worksheetButton));
+    return entries;
+}
+
 val toolButtons() {
     val buttons = val::array();
     for (const ToolButtonText &button : toolButtonTexts) {
@@ -125,6 +137,7 @@ EMSCRIPTEN_BINDINGS(main_window) {
     using namespace emscripten;
 
     function("pageMenuEntries", &pageMenuEntries);
+    function("lessonMenuEntries", &lessonMenuEntries);
     function("toolButtons", &toolButtons);
     function("mainWindowTexts", &mainWindowTexts);
     function(

@@ -110,6 +110,17 @@ std::string chartReading(const ChartView &view, const StartValues &values,
     return chartReadingText(scene, view.kind, *generation, driftFree ? &*driftFree : nullptr);
 }
 
+std::string chartFrameSvg(const ChartView &view, const StartValues &values,
+                          const ChartStyle &style) {
+    const GenerationHistory noRun{};
+    ChartView whole = view;
+    whole.shownGenerations = -1;
+    const ChartScene scene = chartScene(whole, values, noRun, style);
+    SvgCanvas canvas = pictureCanvas(whole);
+    drawEmptyChartOfKind(canvas, scene, view.kind);
+    return canvas.svg();
+}
+
 std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style) {
     const PictureSize picture = pictureSize(view);
     SvgCanvas canvas = pictureCanvas(view);

@@ -52,6 +52,11 @@ std::string chartSvg(const ChartView &view, const StartValues &values,
 std::string chartReading(const ChartView &view, const StartValues &values,
                          const GenerationHistory &history, const ChartStyle &style, int x, int y);
 
+// The chart's frame for the start values, without a run: axes, ticks and titles for a worksheet,
+// where the pupils draw the run they see.
+std::string chartFrameSvg(const ChartView &view, const StartValues &values,
+                          const ChartStyle &style);
+
 // The cleared picture for that view.
 std::string clearedPictureSvg(const ChartView &view, const ChartStyle &style);
 

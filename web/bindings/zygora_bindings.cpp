@@ -167,6 +167,10 @@ EMSCRIPTEN_BINDINGS(zygora) {
             return chartSvg(chartViewFrom(view), values, history, style);
         });
     function(
+        "chartFrameSvg", +[](const val &view, const StartValues &values, const ChartStyle &style) {
+            return chartFrameSvg(chartViewFrom(view), values, style);
+        });
+    function(
         "chartReading",
         +[](const val &view, const StartValues &values, const GenerationHistory &history,
             const ChartStyle &style, int x,

@@ -38,6 +38,15 @@ export function addButton(buttonRow, label, value, { isDefault = false } = {}) {
     return button;
 }
 
+// A button that does what its own handler says.
+export function plainButton(parent, caption) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = caption;
+    parent.append(button);
+    return button;
+}
+
 // Shows the dialog modally; the promise holds the value it was closed with, "" when Esc or the
 // browser cancelled it.
 export function runDialog(dialog) {

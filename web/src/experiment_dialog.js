@@ -5,7 +5,7 @@
 // a button. The chart leaves the dialog as PNG, SVG or on paper with its caption. A "?" beside
 // each technical term explains it in plain words.
 
-import { addButton, createDialog, runDialog } from "./dialog_frame.js";
+import { addButton, createDialog, plainButton, runDialog } from "./dialog_frame.js";
 import { browserDecimalSign, offerDownload } from "./files.js";
 import { showMessageBox } from "./message_box.js";
 import { createPopupMenu } from "./popup_menu.js";
@@ -34,14 +34,6 @@ function numberField(container, label, min, max, value, name = null) {
     const input = experimentField("number", { label, name, container });
     Object.assign(input, { min: String(min), max: String(max), value: String(value) });
     return input;
-}
-
-function plainButton(parent, caption) {
-    const button = document.createElement("button");
-    button.type = "button";
-    button.textContent = caption;
-    parent.append(button);
-    return button;
 }
 
 function fieldGroup(parent, legend, className) {
@@ -290,6 +282,21 @@ export function createExperimentDialog(core, explanations) {
         };
     }
 
+    // The fields as `lessonForm` sets them.
+    function fillForm(lessonForm) {
+        populationCount.value = String(lessonForm.populationCount);
+        generations.value = String(lessonForm.generations);
+        seed.value = lessonForm.seed;
+        (lessonForm.wrightFisher ? wrightFisherModel : mainWindowModel).checked = true;
+        migration.value = String(lessonForm.migration);
+        bottleneckOn.checked = lessonForm.bottleneck !== null;
+        if (lessonForm.bottleneck) {
+            bottleneckFrom.value = String(lessonForm.bottleneck.from);
+            bottleneckTo.value = String(lessonForm.bottleneck.to);
+            bottleneckSize.value = String(lessonForm.bottleneck.size);
+        }
+    }
+
     // Restored on cancel, the maximum first so that the value is not cut to the shown one.
     let progressBefore = { max: 1, value: 0 };
 
@@ -390,8 +397,9 @@ export function createExperimentDialog(core, explanations) {
 
     return {
         // Opens the dialog for the main window's start values, mode and chart style; the
-        // dialog starts afresh each time, as the desktop's window does.
-        async open(startValues, mode, chartStyle) {
+        // dialog starts afresh each time, as the desktop's window does, or with the fields of
+        // a lesson's Versuchsreihe (a form) where one is given.
+        async open(startValues, mode, chartStyle, lessonForm = null) {
             values = startValues;
             intermediate = mode === core.InheritanceMode.Intermediate;
             style = chartStyle;
@@ -411,6 +419,8 @@ export function createExperimentDialog(core, explanations) {
             Object.assign(bottleneckTo, { min: limits.bottleneckFrom, value: limits.bottleneckTo });
             Object.assign(bottleneckSize, { max: limits.largestPopulationSize,
                                             value: limits.bottleneckSize });
+            if (lessonForm)
+                fillForm(lessonForm);
             progress.max = 1;
             progress.value = 0;
             shown = null;

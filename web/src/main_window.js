@@ -3,6 +3,7 @@
 import { createFileCommands } from "./main_window_files.js";
 import { createExportCommands } from "./main_window_exports.js";
 import { createPanelCommands } from "./main_window_panel.js";
+import { createHandoutCommands } from "./main_window_handout.js";
 import { showMessageBox } from "./message_box.js";
 import { showStatusLine } from "./status_line.js";
 import { showTableDialog } from "./table_dialog.js";
@@ -12,8 +13,8 @@ const resultCommands = ["Genotypfrequenzen1", "Allelfrequenzen1", "GrafikGenotyp
 const resultButtons = ["SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7"];
 
 // `ui`: the menu bar, tool bar, picture, picture menu, status list, notice, control panel, run
-// flow and population dots of the page; `dialogs`: the start-value, chart style, Info and
-// experiment dialogs, each made at its first use.
+// flow, population dots, task region and worksheet of the page; `dialogs`: the start-value, chart
+// style, Info, experiment, "Versuche" and "Link teilen" dialogs, each made at its first use.
 export function createMainWindow(core, ui, dialogs) {
     const texts = core.mainWindowTexts();
     const view = { kind: core.ChartKind.Allele, mode: core.InheritanceMode.DominantRecessive,
@@ -28,6 +29,7 @@ export function createMainWindow(core, ui, dialogs) {
         history: null,
         shownChart: null, // the SVG of the chart on the picture
         shownView: null, // how it shows the run
+        chartKind: core.ChartKind.Allele, // the kind of chart drawn last
         redrawShownChart: null,
         noticeTimer: null,
     };
@@ -68,6 +70,7 @@ export function createMainWindow(core, ui, dialogs) {
                                         gridLines: ui.menu.isChecked("Hilfslinien1"),
                                         shownGenerations: ui.flow.generation });
         state.redrawShownChart = () => drawChart(kind, kindName);
+        state.chartKind = kind;
         showOnPicture(core.chartSvg(chartView, state.values, state.history, state.style),
                       core.chartDescription(state.values, state.mode, state.history, kind),
                       kindName, chartView);
@@ -164,6 +167,33 @@ export function createMainWindow(core, ui, dialogs) {
         startValues: dialogs.startValues, tools: ui.tools, UpdateStatusBar, ComputeGenerations,
         redraw: () => (state.shownChart ? state.redrawShownChart() : GrafikAllelfrequenzen2Click()) });
 
+    // A lesson's set-up taken as a loaded start-value file is, with its drift switch, and drawn
+    // in its kind of chart.
+    function applySetup(setup) {
+        dialogs.startValues().setDrift(setup.values.driftEnabled);
+        state.values = setup.values;
+        setMode(setup.mode);
+        EnableResultCommands();
+        ComputeGenerations();
+        if (setup.chart === core.ChartKind.Genotype)
+            GrafikGenotypfrequenzen2Click();
+        else
+            GrafikAllelfrequenzen2Click();
+    }
+
+    // The worksheet's chart in the desktop's layout: the whole run, or its frame alone.
+    function worksheetChart(showsRun) {
+        const chartView = { ...view, kind: state.chartKind, mode: state.mode,
+                            gridLines: ui.menu.isChecked("Hilfslinien1"), textSize: 0 };
+        return showsRun ? core.chartSvg(chartView, state.values, state.history, state.style)
+                        : core.chartFrameSvg(chartView, state.values, state.style);
+    }
+
+    const handout = createHandoutCommands(core, state, {
+        applySetup, worksheetChart, chartKind: () => state.chartKind },
+        { task: ui.task, worksheet: ui.worksheet },
+        { guidedExperiments: dialogs.guidedExperiments, link: dialogs.link });
+
     async function Schaubilder1Click() {
         state.style = (await dialogs.chartStyle().open(state.style, state.mode)) ?? state.style;
         GrafikAllelfrequenzen2Click();
@@ -243,8 +273,13 @@ export function createMainWindow(core, ui, dialogs) {
         SaveChartSvg: exports.SaveChartSvg,
         PrintChart: exports.PrintChart,
         DriftFreeRun,
-        // The Versuchsreihe on the present start values, mode and chart style.
-        Versuchsreihe1: () => dialogs.experiment().open(state.values, state.mode, state.style),
+        // The Versuchsreihe on the present start values, mode and chart style, set up as the
+        // lesson sets it.
+        Versuchsreihe1: () => dialogs.experiment().open(state.values, state.mode, state.style,
+                                                        handout.lessonExperiment()),
+        Versuche1: handout.Versuche1Click,
+        LinkTeilen1: handout.LinkTeilen1Click,
+        Arbeitsblatt1: handout.Arbeitsblatt1Click,
     };
 
     // The keys of the main window, each tested in this order; any other key does nothing.
@@ -292,5 +327,6 @@ export function createMainWindow(core, ui, dialogs) {
         ? "" : core.chartReading(state.shownView, state.values, state.history, state.style, x, y);
 
     return { run: (name) => commands[name](), FormKeyDown, Eingabe1Click, openDroppedFile, readChart,
-             panelBarMoved, panelDriftSwitched, reroll: SpeedButton8Click, redrawPicture };
+             panelBarMoved, panelDriftSwitched, reroll: SpeedButton8Click, redrawPicture,
+             openLink: handout.openLink };
 }

@@ -16,6 +16,9 @@ import { createControlPanel } from "./control_panel.js";
 import { createRunFlow } from "./run_flow.js";
 import { createPopulationDots } from "./population_dots.js";
 import { coreWasm, instantiatedCore } from "./core_loading.js";
+import { createTaskRegion } from "./task_region.js";
+import { createGuidedExperimentsDialog } from "./guided_experiments_dialog.js";
+import { createLinkDialog } from "./link_dialog.js";
 
 // Each dialog is made once, when it is first needed, and kept for the page's life.
 function once(create) {
@@ -31,7 +34,8 @@ const graphEntries = menuEntries.filter((entry) => entry.name.startsWith("Grafik
                                                          entry.kind === "item");
 let mainWindow = null;
 const run = (name) => mainWindow.run(name);
-const menu = createMenuBar(document.getElementById("menu-bar"), menuEntries, run);
+const menu = createMenuBar(document.getElementById("menu-bar"),
+                           menuEntries.concat(core.lessonMenuEntries()), run);
 const tools = createToolBar(document.getElementById("tool-bar"), core.toolButtons(), run);
 const picture = createPicture(
     document.getElementById("picture"), document.getElementById("picture-caption"),
@@ -51,16 +55,20 @@ const flow = createRunFlow(document.getElementById("run-flow"), lessonTexts, cor
                            () => mainWindow.redrawPicture());
 const dots = createPopulationDots(document.getElementById("population-dots"), core,
                                   lessonTexts.dotsTitle);
+const task = createTaskRegion(document.getElementById("task"), core.handoutTexts());
 const pictureMenu = createPopupMenu(document.getElementById("picture-controls"),
                                     core.exportTexts().pictureMenuButton, core.pictureMenuEntries(), run);
 mainWindow = createMainWindow(
     core,
     { menu, tools, picture, pictureMenu, status: document.getElementById("status"),
-      notice: document.getElementById("notice"), panel, flow, dots },
+      notice: document.getElementById("notice"), panel, flow, dots, task,
+      worksheet: document.getElementById("worksheet") },
     { startValues: once(() => createStartValueDialog(core)),
       chartStyle: once(() => createChartStyleDialog(core)),
       info: once(() => createInfoDialog(core)),
-      experiment: once(() => createExperimentDialog(core, explanations)) });
+      experiment: once(() => createExperimentDialog(core, explanations)),
+      guidedExperiments: once(() => createGuidedExperimentsDialog(core)),
+      link: once(() => createLinkDialog(core)) });
 
 attachChartReading(document.getElementById("picture"), (x, y) => mainWindow.readChart(x, y));
 
@@ -89,4 +97,11 @@ document.addEventListener("drop", (event) => {
 // The app folder's page keeps itself for use without a network; the single file needs nothing.
 if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator)
     keepForOffline(document.getElementById("new-version"), core.mainWindowTexts().newVersionButton);
+// A lesson's link opens the page on its set-up, and so does one opened into it later.
+const openLink = () => {
+    if (location.hash !== "")
+        return mainWindow.openLink(location.hash);
+};
+window.addEventListener("hashchange", openLink);
+openLink();
 document.body.dataset.ready = "true";

@@ -3,7 +3,7 @@
 // says so. Which individuals, their names, colours and the caption come from the core; the
 // legend counts the dots of each genotype, for eyes and screen readers alike.
 
-const svgNamespace = "http://www.w3.org/2000/svg";
+export const svgNamespace = "http://www.w3.org/2000/svg";
 const dotColumns = 20;
 const dotPitch = 10; // from one dot's centre to the next, in the picture's units
 

@@ -36,6 +36,17 @@ inline constexpr std::string_view nameField = "Name:";
 inline constexpr std::string_view dateField = "Datum:";
 inline constexpr std::string_view setupHeading = "Einstellung";
 inline constexpr std::string_view answersHeading = "Antworten";
+inline constexpr std::string_view lessonMenu = "Unterricht";
+inline constexpr std::string_view experimentsItem = "Versuche ...";
+inline constexpr std::string_view linkItem = "Link teilen ...";
+inline constexpr std::string_view linkTitle = "Link teilen";
+inline constexpr std::string_view linkField = "Link zu dieser Einstellung";
+inline constexpr std::string_view qrSvgButton = "QR-Code als SVG";
+inline constexpr std::string_view qrPngButton = "QR-Code als PNG";
+inline constexpr std::string_view qrFileName = "QR-Code";
+inline constexpr std::string_view qrTooLong =
+    "Der Link ist zu lang für einen QR-Code; er lässt sich nur kopieren.";
+inline constexpr std::string_view closeButton = "Schließen";
 } // namespace handout_texts
 
 } // namespace zygora

@@ -9,7 +9,7 @@ import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { core } from "./page_session.mjs";
+import { core, menuCount } from "./page_session.mjs";
 import { serveFolder } from "./web_server.mjs";
 
 const [pagePath, , cmake, sourceDir] = process.argv.slice(2);
@@ -53,7 +53,7 @@ try {
     await context.setOffline(true);
     await page.reload();
     await ready();
-    assert.equal(await page.getByRole("menubar").getByRole("menuitem").count(), 7);
+    assert.equal(await page.getByRole("menubar").getByRole("menuitem").count(), menuCount);
     await context.setOffline(false);
 
     server.serve(await nextAppFolder(workFolder));

@@ -409,6 +409,15 @@ async function closingQuestion(engine, page, core) {
     assert.deepEqual(await page.statusTexts(), panels);
 }
 
+// A lesson's link opened into the page sets its start values and mode.
+async function opensLink(page, core) {
+    const setup = { values: { ...core.defaultStartValues(), populationSize: 400, driftEnabled: false },
+                    mode: core.InheritanceMode.Intermediate, chart: core.ChartKind.Genotype,
+                    experiment: null, task: "" };
+    await page.run((hash) => { location.hash = hash; }, core.setupLinkFragment(setup));
+    await page.waitForStatusTexts(statusLine(core, setup.values, setup.mode));
+}
+
 // Walks the page that `engine` has open, at its start, in the browser's language. After a run
 // and at the Versuchsreihe's result nothing may be cut or overlap; with `screenshots`, a folder,
 // the engine keeps a picture of each there.
@@ -432,4 +441,5 @@ export async function walk(engine, core, { screenshots } = {}) {
     await startValueFiles(engine, page, core, run);
     await chartStyles(engine, page, core);
     await closingQuestion(engine, page, core);
+    await opensLink(page, core);
 }

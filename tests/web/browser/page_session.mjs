@@ -10,12 +10,17 @@ const require = createRequire(import.meta.url);
 const [pagePath, modulePath] = process.argv.slice(2);
 export const core = await require(modulePath)();
 
+// How many menus the menu bar holds: the desktop's and the page's own lesson menu.
+export const menuCount = core.pageMenuEntries().concat(core.lessonMenuEntries())
+    .filter((entry) => entry.kind === "menu").length;
+
 export const ipadViewports = [{ width: 1024, height: 768 }, { width: 768, height: 1024 }];
 
 // Runs `test` on a fresh page at that size, with touch, in the browser's language `locale` and
-// with `deviceScaleFactor` device pixels to a CSS pixel where given, and `initScript` run in the
-// page before its own scripts; fails on any error the page throws.
-export async function withPage(viewport, test, { locale, deviceScaleFactor, initScript } = {}) {
+// with `deviceScaleFactor` device pixels to a CSS pixel where given, `initScript` run in the page
+// before its own scripts, and the address's `fragment` after "#"; fails on any error the page
+// throws.
+export async function withPage(viewport, test, { locale, deviceScaleFactor, initScript, fragment } = {}) {
     const browser = await chromium.launch({ executablePath: "/usr/bin/chromium",
                                             args: ["--no-sandbox"] });
     try {
@@ -35,7 +40,7 @@ export async function withPage(viewport, test, { locale, deviceScaleFactor, init
             if (["warning", "error"].includes(message.type()))
                 console.error(`Browser ${message.type()}: ${message.text()}`);
         });
-        await page.goto(pathToFileURL(pagePath).href);
+        await page.goto(pathToFileURL(pagePath).href + (fragment === undefined ? "" : `#${fragment}`));
         await page.locator("body[data-ready]").waitFor().catch((timeout) => {
             throw new Error(`The page did not start: ${errors.join("; ") || timeout.message}`);
         });

@@ -8,7 +8,7 @@ import { accessibilityViolations, core, ipadViewports, menuItem, openExperimentD
          runWithoutDrift, withPage } from "./page_session.mjs";
 
 const exportTexts = core.exportTexts();
-const menuEntries = core.pageMenuEntries();
+const menuEntries = core.pageMenuEntries().concat(core.lessonMenuEntries());
 const spoken = (name) => menuEntries.find((entry) => entry.name === name).spoken;
 const topMenus = menuEntries.filter((entry) => entry.kind === "menu").map((entry) => entry.words);
 const driftFreeEntry = core.pictureMenuEntries().find((entry) => entry.name === "DriftFreeRun").words;

@@ -3,7 +3,7 @@
 // Usage: node webkit_app_test.mjs build-web/zygora.html build-web/zygora_core.js
 import assert from "node:assert/strict";
 import path from "node:path";
-import { core } from "./page_session.mjs";
+import { core, menuCount } from "./page_session.mjs";
 import { serveFolder } from "./web_server.mjs";
 import { openEngine } from "./webkit_engine.mjs";
 
@@ -28,7 +28,7 @@ try {
     await engine.goto(server.address);
     assert.equal(await engine.evaluate(controlled), true);
     assert.equal(await engine.evaluate(caption), startCaption);
-    assert.equal(await engine.evaluate(topMenus), 7);
+    assert.equal(await engine.evaluate(topMenus), menuCount);
     assert.deepEqual(server.missing, [], "addresses the server has no file for");
     assert.deepEqual(engine.errors(), []);
 } finally {
