@@ -57,11 +57,13 @@ web-bench: web configure
 	    $(BUILD_DIR)/tests/web/native_reference
 
 # docs/web-screenshot.png: the browser edition at an iPad's size after a run with the standard
-# start values, taken from the real page in Chromium; docs/engines/: the page after a run and at a
+# start values, taken from the real page in Chromium, and docs/worksheet.png, the worksheet it
+# prints for a guided experiment; docs/engines/: the page after a run and at a
 # Versuchsreihe's result at 1024x768 in Chromium, Firefox and WebKit, each checked for text that
 # is cut and controls that overlap.
 web-screenshot: web
-	@node tests/web/browser/screenshot.mjs $(WEB_DIR)/zygora.html docs/web-screenshot.png
+	@node tests/web/browser/screenshot.mjs $(WEB_DIR)/zygora.html docs/web-screenshot.png \
+	    $(WEB_DIR)/zygora_core.js docs/worksheet.png
 	@mkdir -p docs/engines
 	@for engine in chromium firefox webkit; do \
 	    node tests/web/browser/engine_walk_test.mjs $(CURDIR)/$(WEB_DIR)/zygora.html $(CURDIR)/$(WEB_DIR)/zygora_core.js \
