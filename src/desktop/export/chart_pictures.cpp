@@ -2,16 +2,15 @@
 
 #include "core/export/chart_caption.h"
 #include "desktop/canvas/painter_canvas.h"
+#include "desktop/export/one_page_pdf.h"
 #include "desktop/export/print_dialogs.h"
 #include "desktop/widgets/qt_text.h"
 
 #include <QBuffer>
 #include <QFontMetrics>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -133,20 +132,8 @@ QByteArray chartSvg(const ChartDocument &document) {
 // One point of the page for each pixel of the picture: page sizes are whole points.
 QByteArray chartPdf(const ChartDocument &document) {
     const ExportLayout layout = exportLayout(document);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setCreator(documentTitle);
-    writer.setTitle(documentTitle);
-    writer.setResolution(72);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(layout.size, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                    QPageLayout::Portrait, QMarginsF()));
-    QPainter painter(&writer);
-    drawVectorExport(painter, document, layout);
-    painter.end();
-    return bytes;
+    return onePagePdf(QPageSize(layout.size, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                      [&](QPainter &painter) { drawVectorExport(painter, document, layout); });
 }
 
 bool printChart(QPagedPaintDevice &pages, const ChartDocument &document) {

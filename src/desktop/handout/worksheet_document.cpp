@@ -2,16 +2,14 @@
 
 #include "core/handout/handed_lesson.h"
 #include "desktop/canvas/painter_canvas.h"
+#include "desktop/export/one_page_pdf.h"
 #include "desktop/export/print_dialogs.h"
 #include "desktop/handout/qr_code.h"
 #include "desktop/widgets/qt_text.h"
 
-#include <QBuffer>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 
@@ -22,7 +20,6 @@ namespace {
 constexpr double linePen = 0.5;  // points
 constexpr int qrModuleUnits = 4; // a QR module's size in the drawing's own units
 constexpr int chartTextDpi = 96; // the chart's text as large as on the screen's picture
-const QString documentTitle = QStringLiteral("Zygora");
 
 // A font whose size in the painter's coordinates is `size`, whatever the device's resolution.
 QFont worksheetFont(const QPainter &painter, double size, bool bold) {
@@ -104,18 +101,8 @@ void paintWorksheet(QPainter &painter, const WorksheetDocument &document) {
 }
 
 QByteArray worksheetPdf(const WorksheetDocument &document) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setCreator(documentTitle);
-    writer.setTitle(documentTitle);
-    writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    QPainter painter(&writer);
-    paintWorksheet(painter, document);
-    painter.end();
-    return bytes;
+    return onePagePdf(QPageSize(QPageSize::A4),
+                      [&](QPainter &painter) { paintWorksheet(painter, document); });
 }
 
 bool printWorksheet(QPagedPaintDevice &pages, const WorksheetDocument &document) {
